@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TComponent.h"
+#include "TForm.h"
+
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+// The program's one application object: creates the toolkit, the windows, and
+// runs the event loop. Constructing it makes it the global Application.
+class TApplication : public TComponent {
+public:
+    TApplication(int& Argc, char** Argv);
+    ~TApplication() override;
+
+    // Connects to the display. Without one, says so in one line and ends the
+    // program with a failure status.
+    void Initialize();
+
+    // Creates a window owned by the application; the first one is the main
+    // window.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& Reference)
+    {
+        auto Form = std::make_unique<TFormClass>(this);
+        Reference = Form.get();
+        if (!FMainForm)
+            FMainForm = Form.get();
+        FForms.push_back(std::move(Form));
+    }
+
+    // Shows the main window and handles events until it has been closed.
+    int Run();
+
+    // Dispatches every pending event, painting included, without waiting for
+    // new ones.
+    void ProcessMessages();
+
+    // Runs an event handler of the program. Handlers may wait and so nest.
+    void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
+    bool HandlerRunning() const { return FRunningHandlers > 0; }
+
+private:
+    int& FArgc;
+    char** FArgv;
+    std::unique_ptr<QApplication> FToolkit;
+    std::vector<std::unique_ptr<TForm>> FForms;
+    TForm* FMainForm = nullptr;
+    int FRunningHandlers = 0;
+};
+
+extern TApplication* Application;

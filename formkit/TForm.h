@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TComponent.h"
+
+#include <QWidget>
+
+// A window read from a stored description. The derived window creates its
+// controls from the description, then calls Loaded with the handlers that the
+// description's events name.
+class TForm : public QWidget, public TComponent {
+public:
+    explicit TForm(TComponent* AOwner);
+
+    void Loaded(const TEventHandlers& Published) override;
+
+    // Closes the window if a close was asked for while a handler was running.
+    void CloseIfRequested();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+
+private:
+    void FitOuterSize();
+
+    QSize FOuterSize;
+    bool FOuterSizeFitted = false;
+    bool FCloseRequested = false;
+};

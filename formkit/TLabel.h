@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <QLabel>
+
+// A caption that sizes itself to its text, keeping its top left corner, and
+// shows its parent's background.
+class TLabel : public QLabel, public TControl {
+public:
+    explicit TLabel(QWidget* Parent = nullptr);
+
+    void Loaded(const TEventHandlers& Published) override;
+
+protected:
+    QString Text() const override;
+    void SetText(const QString& Value) override;
+};

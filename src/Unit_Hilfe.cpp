@@ -1,0 +1,15 @@
+#include "Unit_Hilfe.h"
+
+#include "TApplication.h"
+#include "TickCount.h"
+
+void Pause(std::int32_t ms)
+{
+    const std::uint32_t Start = GetTickCount();
+    std::uint32_t Elapsed = 0;
+    do {
+        Application->ProcessMessages();
+        // Unsigned subtraction stays right across the counter's wrap.
+        Elapsed = GetTickCount() - Start;
+    } while (std::int64_t{Elapsed} <= ms);
+}

@@ -1,0 +1,10 @@
+#include "TApplication.h"
+#include "kolvan12_Tormelsang.h"
+
+int main(int argc, char* argv[])
+{
+    TApplication Instance(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    return Application->Run();
+}
