@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TApplication.h"
+
+#include <QTest>
+
+// Like QTEST_MAIN, but the toolkit is started the way the program starts it.
+#define FORMKIT_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        TApplication Instance(argc, argv);                                                                             \
+        Application->Initialize();                                                                                     \
+        TestClass Test;                                                                                                \
+        return QTest::qExec(&Test, argc, argv);                                                                        \
+    }

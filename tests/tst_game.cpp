@@ -1,0 +1,258 @@
+#include "GameRecorder.h"
+#include "SimulatedClock.h"
+#include "TButton.h"
+#include "TLabel.h"
+#include "TPanel.h"
+#include "TestMain.h"
+#include "kolvan12_Tormelsang.h"
+
+#include <set>
+
+namespace {
+
+struct Round {
+    std::vector<AnsiString> Lit;
+    AnsiString Leaver;
+};
+
+// The whole game for the eight children, as a viewer follows it.
+const std::vector<Round> WorkedGame = {
+    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Falto"},
+    {{"Falto", "Ubek", "Hovi", "Ezu"}, "Ovra"},
+    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Ubek"},
+    {{"Ubek", "Hovi", "Ezu", "Tavoran"}, "Rivu"},
+    {{"Rivu", "Mibo", "Hovi", "Ezu"}, "Tavoran"},
+    {{"Tavoran", "Mibo", "Hovi", "Ezu"}, "Mibo"},
+    {{"Mibo", "Hovi", "Ezu", "Hovi"}, "Ezu"},
+    {{"Ezu", "Hovi", "Hovi", "Hovi"}, "Hovi"},
+};
+const std::vector<AnsiString> VanishOrder = {"Panel5", "Panel1", "Panel6", "Panel3",
+                                             "Panel2", "Panel4", "Panel8", "Panel7"};
+const std::vector<AnsiString> Words = {"ein", "Blatt", "f\xE4llt", "ab"};
+
+// On the simulated clock a pause of ms lasts ms + 1: it ends at the first
+// look at which more than ms have passed.
+constexpr std::uint32_t Beat = 501;
+constexpr std::uint32_t Wait = 801;
+constexpr std::uint32_t RoundLength = 4 * Beat + Wait;
+constexpr std::uint32_t GameLength = 8 * RoundLength;
+
+std::vector<TRingNode*> RingFrom(TRingNode* Start)
+{
+    std::vector<TRingNode*> Ring{Start};
+    for (TRingNode* Node = Start->Next; Node != Start && Ring.size() <= 8; Node = Node->Next)
+        Ring.push_back(Node);
+    return Ring;
+}
+
+AnsiString NameOf(const TRingNode* Node)
+{
+    return (*Node->Place)->Caption();
+}
+
+} // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<SimulatedClock> Clock;
+    std::unique_ptr<GameRecorder> Recorder;
+    TButton* Start = nullptr;
+
+    // Clicks Start and returns when the game it starts is over.
+    void Play() { Start->click(); }
+
+private slots:
+    void init()
+    {
+        Form = std::make_unique<TForm1>(Application);
+        Form->show();
+        Clock = std::make_unique<SimulatedClock>(1000);
+        Recorder = std::make_unique<GameRecorder>(*Form, *Clock);
+        Start = Form->findChild<TButton*>("Button1");
+    }
+
+    void cleanup()
+    {
+        Recorder.reset();
+        Clock.reset();
+        Form.reset();
+    }
+
+    void theRingAsTheGameStarts()
+    {
+        // Settings the game must leave alone: it writes captions, nothing else.
+        Recorder->Panels[2]->SetVisible(false);
+        Recorder->Panels[1]->SetColor(clSilver);
+
+        bool Looked = false;
+        Clock->OnRead = [&](std::uint32_t) {
+            if (std::exchange(Looked, true))
+                return;
+            QCOMPARE(FirstNode, CurrentNode);
+            QCOMPARE(NewNode, FirstNode->Prev);
+            const std::vector<TRingNode*> Ring = RingFrom(FirstNode);
+            QCOMPARE(Ring.size(), 8u);
+            for (std::size_t i = 0; i < 8; ++i) {
+                QCOMPARE(Ring[i]->Place, &Places[i]);
+                QCOMPARE(Places[i], dynamic_cast<TControl*>(Form->Components()[i]));
+                QCOMPARE(Ring[i]->Next, Ring[(i + 1) % 8]);
+                QCOMPARE(Ring[i]->Prev, Ring[(i + 7) % 8]);
+            }
+            const std::vector<AnsiString> Captions = {"Ovra", "Tavoran", "Rivu", "Mibo", "Falto", "Ubek", "Hovi", "Ezu"};
+            for (std::size_t i = 0; i < 8; ++i)
+                QCOMPARE(Recorder->Panels[i]->Caption(), Captions[i]);
+            QVERIFY(!Recorder->Panels[2]->Visible());
+            QCOMPARE(Recorder->Panels[1]->Color(), clSilver);
+            QCOMPARE(Recorder->Panels[0]->Color(), clLime);
+            QCOMPARE(Recorder->Label->Caption(), "ein Blatt f\xE4llt ab");
+        };
+        Play();
+        QVERIFY(Looked);
+    }
+
+    void aWholeGameBeatByBeat()
+    {
+        const std::uint32_t Click = Clock->Now();
+        Play();
+        QCOMPARE(Clock->Now(), Click + GameLength);
+
+        const std::vector<Sighting> Lit = Recorder->Only("lit");
+        const std::vector<Sighting> Unlit = Recorder->Only("unlit");
+        const std::vector<Sighting> Labels = Recorder->Only("said");
+        const std::vector<Sighting> Hidden = Recorder->Only("hidden");
+        QCOMPARE(Lit.size(), 32u);
+        QCOMPARE(Unlit.size(), 32u);
+        QCOMPARE(Labels.size(), 32u);
+        QCOMPARE(Hidden.size(), 8u);
+        for (std::size_t r = 0; r < 8; ++r) {
+            const std::uint32_t RoundStart = Click + static_cast<std::uint32_t>(r) * RoundLength;
+            for (std::size_t b = 0; b < 4; ++b) {
+                const std::size_t i = 4 * r + b;
+                const std::uint32_t Lights = RoundStart + static_cast<std::uint32_t>(b) * Beat;
+                QCOMPARE(Lit[i], (Sighting{Lights, WorkedGame[r].Lit[b]}));
+                QCOMPARE(Unlit[i], (Sighting{Lights + Beat, WorkedGame[r].Lit[b]}));
+                // The word changes as the light moves on.
+                QCOMPARE(Labels[i].Time, Lights + Beat);
+                QCOMPARE(Labels[i].What, Words[b]);
+            }
+            QCOMPARE(Hidden[r], (Sighting{RoundStart + 4 * Beat, WorkedGame[r].Leaver}));
+        }
+        QCOMPARE(Recorder->HiddenPanels, VanishOrder);
+        QVERIFY(std::none_of(Recorder->Sightings.begin(), Recorder->Sightings.end(),
+                             [](const Sighting& Seen) { return Seen.What.ends_with(" shown"); }));
+
+        for (TPanel* Panel : Recorder->Panels) {
+            QVERIFY(!Panel->Visible());
+            QCOMPARE(Panel->Color(), clBtnFace);
+        }
+        QCOMPARE(Recorder->Label->Caption(), "ab");
+        QCOMPARE(CurrentNode->Next, CurrentNode);
+        QCOMPARE(CurrentNode->Prev, CurrentNode);
+    }
+
+    void removedChildrenLeaveTheRing()
+    {
+        const std::uint32_t Click = Clock->Now();
+        int Checked = 0;
+        for (std::uint32_t r = 0; r < 8; ++r) {
+            // Half way through the wait after the round's child has left.
+            Clock->At(Click + r * RoundLength + 4 * Beat + Wait / 2, [&, r] {
+                TRingNode* Removed = CurrentNode;
+                QCOMPARE(NameOf(Removed), WorkedGame[r].Leaver);
+                QVERIFY(!(*Removed->Place)->Visible());
+                const std::vector<TRingNode*> Ring = RingFrom(Removed->Next);
+                QCOMPARE(Ring.size(), r < 7 ? 7u - r : 1u);
+                for (std::size_t i = 0; i < Ring.size(); ++i) {
+                    QCOMPARE(Ring[i]->Next->Prev, Ring[i]);
+                    QCOMPARE(Ring[i]->Prev->Next, Ring[i]);
+                    QVERIFY(r == 7 || Ring[i] != Removed);
+                    QVERIFY(r == 7 || (*Ring[i]->Place)->Visible());
+                }
+                // The removed child still leads to the one who followed it.
+                QCOMPARE(NameOf(Removed->Next), r < 7 ? WorkedGame[r + 1].Lit[1] : AnsiString("Hovi"));
+                ++Checked;
+            });
+        }
+        Play();
+        QCOMPARE(Checked, 8);
+    }
+
+    void startAgainAfterAFinishedGame()
+    {
+        std::set<TRingNode*> FirstRing;
+        Clock->OnRead = [&, Label = Clock->OnRead](std::uint32_t Now) {
+            Label(Now);
+            if (FirstRing.empty()) {
+                const std::vector<TRingNode*> Ring = RingFrom(FirstNode);
+                FirstRing = {Ring.begin(), Ring.end()};
+            }
+        };
+        Play();
+        Recorder->Panels[0]->SetCaption("Somebody");
+        Recorder->Sightings.clear();
+
+        const std::uint32_t Click = Clock->Now();
+        bool Looked = false;
+        Clock->At(Click, [&] {
+            Looked = true;
+            QCOMPARE(Recorder->Panels[0]->Caption(), "Ovra");
+            for (TRingNode* Node : RingFrom(FirstNode))
+                QVERIFY(!FirstRing.contains(Node));
+        });
+        Play();
+        QVERIFY(Looked);
+        QCOMPARE(Clock->Now(), Click + GameLength);
+
+        // Nothing shows again; the rhyme still runs its eight rounds.
+        QVERIFY(Recorder->Only("shown").empty());
+        for (TPanel* Panel : Recorder->Panels)
+            QVERIFY(!Panel->Visible());
+        const std::vector<Sighting> Labels = Recorder->Only("said");
+        QCOMPARE(Labels.size(), 32u);
+        QCOMPARE(Labels.back(), (Sighting{Click + 8 * RoundLength - Wait, "ab"}));
+        // A hidden place still turns green on its beats.
+        QCOMPARE(Recorder->Only("lit").size(), 32u);
+    }
+
+    void startDuringAGame()
+    {
+        const std::uint32_t Click = Clock->Now();
+        std::uint32_t NestedClick = 0;
+        std::uint32_t NestedEnd = 0;
+        std::size_t SeenBeforeNestedEnd = 0;
+        // During the third beat of the first round, Rivu lit.
+        Clock->At(Click + 2 * Beat + 100, [&] {
+            NestedClick = Clock->Now();
+            Play();
+            NestedEnd = Clock->Now();
+            SeenBeforeNestedEnd = Recorder->Sightings.size();
+        });
+        Play();
+        const std::uint32_t OuterEnd = Clock->Now();
+
+        QCOMPARE(NestedEnd, NestedClick + GameLength);
+        // The nested game plays out as any game does.
+        QCOMPARE(Recorder->HiddenPanels, VanishOrder);
+        const std::vector<Sighting> Hidden = Recorder->Only("hidden");
+        for (std::uint32_t r = 0; r < 8; ++r)
+            QCOMPARE(Hidden[r].Time, NestedClick + r * RoundLength + 4 * Beat);
+
+        // Then the outer game goes on from the cursor the nested one left:
+        // the last child, linked to itself, counted on every beat.
+        std::vector<AnsiString> LitAfter;
+        for (std::size_t i = SeenBeforeNestedEnd; i < Recorder->Sightings.size(); ++i)
+            if (Recorder->Sightings[i].What.ends_with(" lit"))
+                LitAfter.push_back(Recorder->Sightings[i].What);
+        QCOMPARE(LitAfter, std::vector<AnsiString>(1 + 7 * 4, "Hovi lit"));
+        // The rest of its third beat, its fourth, its wait and seven rounds.
+        QCOMPARE(OuterEnd, NestedEnd + Beat + Wait + 7 * RoundLength);
+        QCOMPARE(Recorder->Label->Caption(), "ab");
+        for (TPanel* Panel : Recorder->Panels)
+            QVERIFY(!Panel->Visible());
+    }
+};
+
+FORMKIT_TEST_MAIN(GameTest)
+#include "tst_game.moc"
