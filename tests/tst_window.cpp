@@ -1,0 +1,200 @@
+#include "SimulatedClock.h"
+#include "TButton.h"
+#include "TGroupBox.h"
+#include "TLabel.h"
+#include "TPanel.h"
+#include "TestMain.h"
+#include "kolvan12_Tormelsang.h"
+
+#include <QAccessible>
+#include <QImage>
+
+namespace {
+
+template <class Control>
+Control* Find(const QWidget& Form, const char* Name)
+{
+    return Form.findChild<Control*>(Name);
+}
+
+QColor PixelAt(const QImage& Image, QPoint Point)
+{
+    const qreal Scale = Image.devicePixelRatio();
+    return Image.pixelColor(qRound(Point.x() * Scale), qRound(Point.y() * Scale));
+}
+
+// A point inside a control that its caption does not cover.
+QPoint Clear(const QWidget& Control)
+{
+    return Control.mapTo(Control.window(), QPoint(4, Control.height() / 2));
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void init()
+    {
+        Form = std::make_unique<TForm1>(Application);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void theComponentsInTheirOrder_data()
+    {
+        QTest::addColumn<int>("Index");
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Kind");
+        QTest::addColumn<QString>("Parent");
+        QTest::addColumn<QRect>("Geometry");
+        QTest::addColumn<QByteArray>("Caption");
+
+        const auto Row = [](int Index, const char* Name, const char* Kind, const char* Parent, QRect Geometry,
+                            const char* Caption) {
+            QTest::newRow(Name) << Index << QString(Name) << QString(Kind) << QString(Parent) << Geometry
+                                << QByteArray(Caption);
+        };
+        Row(0, "Panel1", "TPanel", "Form1", {220, 24, 97, 41}, "Panel1");
+        Row(1, "Panel2", "TPanel", "Form1", {330, 102, 98, 41}, "Panel2");
+        Row(2, "Panel3", "TPanel", "Form1", {421, 180, 98, 41}, "Panel3");
+        Row(3, "Panel4", "TPanel", "Form1", {330, 258, 98, 41}, "Panel4");
+        Row(4, "Panel5", "TPanel", "Form1", {220, 343, 97, 40}, "Panel5");
+        Row(5, "Panel6", "TPanel", "Form1", {109, 258, 98, 41}, "Panel6");
+        Row(6, "Panel7", "TPanel", "Form1", {18, 180, 98, 41}, "Panel7");
+        Row(7, "Panel8", "TPanel", "Form1", {109, 102, 98, 41}, "Panel8");
+        Row(8, "Button1", "TButton", "Form1", {437, 365, 72, 33}, "Start");
+        Row(9, "GroupBox1", "TGroupBox", "Form1", {202, 169, 150, 59}, "");
+        // The label sizes itself to its caption, keeping its corner.
+        Row(10, "Label1", "TLabel", "GroupBox1", {30, 26, -1, -1}, "ein Blatt f\xE4llt ab");
+    }
+
+    void theComponentsInTheirOrder()
+    {
+        QFETCH(int, Index);
+        QFETCH(QString, Name);
+        QFETCH(QString, Kind);
+        QFETCH(QString, Parent);
+        QFETCH(QRect, Geometry);
+        QFETCH(QByteArray, Caption);
+
+        QCOMPARE(Form->ComponentCount(), 11);
+        TComponent* Component = Form->Components()[static_cast<std::size_t>(Index)];
+        QCOMPARE(Component->Owner(), Form.get());
+        auto* Widget = dynamic_cast<QWidget*>(Component);
+        QVERIFY(Widget);
+        QCOMPARE(Widget->objectName(), Name);
+        const bool KindMatches = Kind == "TPanel"    ? dynamic_cast<TPanel*>(Component) != nullptr
+                                 : Kind == "TButton" ? dynamic_cast<TButton*>(Component) != nullptr
+                                 : Kind == "TGroupBox" ? dynamic_cast<TGroupBox*>(Component) != nullptr
+                                                       : dynamic_cast<TLabel*>(Component) != nullptr;
+        QVERIFY2(KindMatches, qPrintable(Kind));
+        QCOMPARE(Widget->parentWidget()->objectName(), Parent);
+        QCOMPARE(Widget->pos(), Geometry.topLeft());
+        if (Geometry.width() > 0)
+            QCOMPARE(Widget->size(), Geometry.size());
+        else
+            QCOMPARE(Widget->size(), Widget->sizeHint());
+        QCOMPARE(dynamic_cast<TControl*>(Component)->Caption(), Caption.toStdString());
+        QVERIFY(Widget->isVisible());
+    }
+
+    void theWindow()
+    {
+        QCOMPARE(Form->windowTitle(), QString("kolvan 12 ; Tormelsang"));
+        QCOMPARE(Form->pos(), QPoint(307, 110));
+        QCOMPARE(Form->frameGeometry().size(), QSize(579, 453));
+        QCOMPARE(Form->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(QFontInfo(Form->font()).pixelSize(), 11);
+        auto* Label = Find<TLabel>(*Form, "Label1");
+        QCOMPARE(QFontInfo(Label->font()).pixelSize(), 13);
+        QVERIFY(!Label->autoFillBackground());
+        QCOMPARE(Find<TGroupBox>(*Form, "GroupBox1")->Color(), clSilver);
+
+        // Tab order follows the components; only the button takes focus.
+        QWidget* Next = Find<QWidget>(*Form, "Panel1");
+        for (const char* Name : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Button1", "GroupBox1"}) {
+            Next = Next->nextInFocusChain();
+            QCOMPARE(Next->objectName(), QString(Name));
+        }
+    }
+
+    void thePanelsAtRest()
+    {
+        for (TComponent* Component : Form->Components().first(8)) {
+            auto* Panel = dynamic_cast<TPanel*>(Component);
+            QCOMPARE(Panel->frameStyle(), QFrame::Panel | QFrame::Raised);
+            QCOMPARE(Panel->lineWidth(), 1);
+            QCOMPARE(Panel->alignment(), Qt::AlignCenter);
+            QCOMPARE(Panel->Color(), clBtnFace);
+        }
+    }
+
+    void whatTheWindowShows()
+    {
+        const QImage Shot = Form->grab().toImage();
+        auto* Panel1 = Find<TPanel>(*Form, "Panel1");
+        const QColor Face = ToQColor(clBtnFace);
+        QCOMPARE(PixelAt(Shot, Clear(*Panel1)), Face);
+        // The box is filled silver; the style shades the area its frame encloses.
+        auto* Box = Find<TGroupBox>(*Form, "GroupBox1");
+        QCOMPARE(PixelAt(Shot, Box->mapTo(Form.get(), QPoint(Box->width() / 2, 1))), QColor(192, 192, 192));
+        const QColor BehindTheRhyme = PixelAt(Shot, Clear(*Find<TLabel>(*Form, "Label1")) + QPoint(-10, 0));
+        QCOMPARE_LT(std::abs(BehindTheRhyme.lightness() - 192), 8);
+        // The raised bevel: light above and left, shadow below and right.
+        const QRect Edge = Panel1->geometry();
+        QCOMPARE_GT(PixelAt(Shot, {Edge.left(), Edge.center().y()}).lightness(), Face.lightness());
+        QCOMPARE_GT(PixelAt(Shot, {Edge.center().x(), Edge.top()}).lightness(), Face.lightness());
+        QCOMPARE_LT(PixelAt(Shot, {Edge.right(), Edge.center().y()}).lightness(), Face.lightness());
+        QCOMPARE_LT(PixelAt(Shot, {Edge.center().x(), Edge.bottom()}).lightness(), Face.lightness());
+        QCOMPARE(PixelAt(Shot, {Edge.left() + 1, Edge.top() + 1}), Face);
+    }
+
+    void whatAGameShows()
+    {
+        SimulatedClock Clock(0);
+        QImage FirstBeat;
+        QImage AfterFirstRound;
+        Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
+        Clock.At(4 * 501 + 400, [&] { AfterFirstRound = Form->grab().toImage(); });
+        Find<TButton>(*Form, "Button1")->click();
+
+        QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel1"))), QColor(0, 255, 0));
+        QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel2"))), ToQColor(clBtnFace));
+        const QRect Gone = Find<TPanel>(*Form, "Panel5")->geometry();
+        for (QPoint Point : {Gone.topLeft(), Gone.center(), Gone.bottomRight()})
+            QCOMPARE(PixelAt(AfterFirstRound, Point), Form->palette().color(QPalette::Window));
+        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), ToQColor(clBtnFace));
+    }
+
+    void assistiveTechnologyReadsTheCaptions_data()
+    {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Spoken");
+        QTest::newRow("panel") << "Panel3" << "Panel3";
+        QTest::newRow("label") << "Label1" << QString::fromUtf8("ein Blatt fällt ab");
+        QTest::newRow("button") << "Button1" << "Start";
+    }
+
+    void assistiveTechnologyReadsTheCaptions()
+    {
+        QFETCH(QString, Name);
+        QFETCH(QString, Spoken);
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(*Form, qPrintable(Name)));
+        QVERIFY(Accessible);
+        QCOMPARE(Accessible->text(QAccessible::Name), Spoken);
+
+        if (auto* Control = dynamic_cast<TControl*>(Find<QWidget>(*Form, qPrintable(Name)))) {
+            Control->SetCaption("Rivu");
+            QCOMPARE(Accessible->text(QAccessible::Name), QString("Rivu"));
+        }
+    }
+};
+
+FORMKIT_TEST_MAIN(WindowTest)
+#include "tst_window.moc"
