@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# A user clicks Start, then closes the window while the game plays: the
+# window stays until the game is over, then the program ends successfully.
+set -euo pipefail
+source "$(dirname "$0")/session.sh"
+
+start_display
+start_program "$1"
+click_start
+sleep 1
+wmctrl -c 'kolvan 12 ; Tormelsang'
+
+await 4000 "Panel5 gone after the first round" panel_gone 5
+xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' >/dev/null || fail "the window closed during the game"
+
+for _ in $(seq 400); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after the game"
+status=0
+wait "$program_pid" || status=$?
+(( status == 0 )) || fail "the program ended with status $status"
+(( $(since_click) >= 21000 )) || fail "the program ended $(since_click) ms after the click, before the game was over"
+echo "1 passed, 0 failed"
