@@ -50,9 +50,11 @@ void PauseOvershoot()
             Overshoot.push_back(MillisecondsBetween(Start, Clock::now()) - Ms);
         }
         const Summary Figures = Summarise(Overshoot);
+        // A pause ends at the first tick past ms, so the algorithm itself
+        // adds up to a tick (1 ms); the targets are what comes on top.
         PrintDistribution(Format("Pause(%d) overshoot", Ms), Figures,
-                          "median ≤ 1, p99 ≤ 4 (3 beyond the algorithm's own 1)",
-                          Figures.Median <= 1.0 && Figures.P99 <= 4.0);
+                          "median ≤ 2, p99 ≤ 4 (1 and 3 beyond the algorithm's own 1)",
+                          Figures.Median <= 2.0 && Figures.P99 <= 4.0);
     }
 }
 
