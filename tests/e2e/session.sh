@@ -36,8 +36,13 @@ start_program() {
   pids+=($program_pid)
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' | head -n 1) ||
     fail "no window appeared: $(cat "$work/program.log")"
-  # The window manager decorates, and the program refits, shortly after mapping.
-  sleep 1
+  # The window manager decorates the window shortly after it maps, and the
+  # program then refits its client area to the frame.
+  for _ in $(seq 100); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+    sleep 0.1
+  done
+  sleep 0.5
   read -r cx cy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 }
 
