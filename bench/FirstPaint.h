@@ -16,7 +16,10 @@
 // process, then runs Then.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QObject& Window, std::function<void()> Then) : FThen(std::move(Then)) { Window.installEventFilter(this); }
+    FirstPaint(QObject& Window, std::function<void()> Then) : FThen(std::move(Then))
+    {
+        Window.installEventFilter(this);
+    }
 
     // The peak resident size of this process's own address space: unlike
     // getrusage's, it does not carry the spawning parent's over the exec.
@@ -34,13 +37,17 @@ protected:
     {
         if (Event->type() == QEvent::Paint) {
             Watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                const auto Now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-paint %lld\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(Now).count()));
-                std::fflush(stdout);
-                FThen();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+                    std::printf(
+                        "first-paint %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(Now).count()));
+                    std::fflush(stdout);
+                    FThen();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

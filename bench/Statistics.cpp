@@ -31,8 +31,8 @@ void PrintDistributionHeader()
 
 void PrintDistribution(const std::string& Measure, const Summary& F, const std::string& Target, bool Met)
 {
-    std::printf("| %s | %zu | %.3f | %.3f | %.3f | %.3f | %s | %s |\n", Measure.c_str(), F.Count, F.Min, F.Median, F.P99,
-                F.Max, Target.c_str(), Verdict(Met));
+    std::printf("| %s | %zu | %.3f | %.3f | %.3f | %.3f | %s | %s |\n", Measure.c_str(), F.Count, F.Min, F.Median,
+                F.P99, F.Max, Target.c_str(), Verdict(Met));
     std::fflush(stdout);
 }
 

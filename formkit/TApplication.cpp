@@ -25,8 +25,8 @@ void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString
         return;
     }
     const QByteArray Display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open a window: no display could be reached (DISPLAY=%s)\n",
-                 ProgramName.c_str(), Display.isEmpty() ? "unset" : Display.constData());
+    std::fprintf(stderr, "%s: cannot open a window: no display could be reached (DISPLAY=%s)\n", ProgramName.c_str(),
+                 Display.isEmpty() ? "unset" : Display.constData());
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -21,8 +21,7 @@ public:
 
     // Creates a window owned by the application; the first one is the main
     // window.
-    template <class TFormClass>
-    void CreateForm(TFormClass*& Reference)
+    template <class TFormClass> void CreateForm(TFormClass*& Reference)
     {
         auto Form = std::make_unique<TFormClass>(this);
         Reference = Form.get();

@@ -20,8 +20,8 @@ void TButton::Loaded(const TEventHandlers& Published)
     const std::string Name = Bound.toString().toStdString();
     const auto Handler = Published.find(Name);
     if (Handler == Published.end())
-        throw std::logic_error("the window description binds the click of " + objectName().toStdString() +
-                               " to " + Name + ", which the window does not publish");
+        throw std::logic_error("the window description binds the click of " + objectName().toStdString() + " to " +
+                               Name + ", which the window does not publish");
     OnClick = Handler->second;
 }
 

@@ -17,14 +17,10 @@ struct Round {
 
 // The whole game for the eight children, as a viewer follows it.
 const std::vector<Round> WorkedGame = {
-    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Falto"},
-    {{"Falto", "Ubek", "Hovi", "Ezu"}, "Ovra"},
-    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Ubek"},
-    {{"Ubek", "Hovi", "Ezu", "Tavoran"}, "Rivu"},
-    {{"Rivu", "Mibo", "Hovi", "Ezu"}, "Tavoran"},
-    {{"Tavoran", "Mibo", "Hovi", "Ezu"}, "Mibo"},
-    {{"Mibo", "Hovi", "Ezu", "Hovi"}, "Ezu"},
-    {{"Ezu", "Hovi", "Hovi", "Hovi"}, "Hovi"},
+    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Falto"}, {{"Falto", "Ubek", "Hovi", "Ezu"}, "Ovra"},
+    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Ubek"},  {{"Ubek", "Hovi", "Ezu", "Tavoran"}, "Rivu"},
+    {{"Rivu", "Mibo", "Hovi", "Ezu"}, "Tavoran"},   {{"Tavoran", "Mibo", "Hovi", "Ezu"}, "Mibo"},
+    {{"Mibo", "Hovi", "Ezu", "Hovi"}, "Ezu"},       {{"Ezu", "Hovi", "Hovi", "Hovi"}, "Hovi"},
 };
 const std::vector<AnsiString> VanishOrder = {"Panel5", "Panel1", "Panel6", "Panel3",
                                              "Panel2", "Panel4", "Panel8", "Panel7"};
@@ -100,7 +96,8 @@ private slots:
                 QCOMPARE(Ring[i]->Next, Ring[(i + 1) % 8]);
                 QCOMPARE(Ring[i]->Prev, Ring[(i + 7) % 8]);
             }
-            const std::vector<AnsiString> Captions = {"Ovra", "Tavoran", "Rivu", "Mibo", "Falto", "Ubek", "Hovi", "Ezu"};
+            const std::vector<AnsiString> Captions = {"Ovra",  "Tavoran", "Rivu", "Mibo",
+                                                      "Falto", "Ubek",    "Hovi", "Ezu"};
             for (std::size_t i = 0; i < 8; ++i)
                 QCOMPARE(Recorder->Panels[i]->Caption(), Captions[i]);
             QVERIFY(!Recorder->Panels[2]->Visible());

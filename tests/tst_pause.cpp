@@ -23,7 +23,11 @@ struct ScriptedCounter {
 // Counts how often the event loop has dispatched a posted event since Post.
 struct DispatchCounter : QObject {
     int Dispatched = 0;
-    void Post() { QMetaObject::invokeMethod(this, [this] { ++Dispatched; }, Qt::QueuedConnection); }
+    void Post()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { ++Dispatched; }, Qt::QueuedConnection);
+    }
 };
 
 } // namespace
@@ -42,10 +46,9 @@ private slots:
         QTest::newRow("exactly ms is not enough") << std::vector<std::uint32_t>{7, 9, 10, 11} << 3 << 4ul;
         QTest::newRow("negative ms: one pass") << std::vector<std::uint32_t>{7, 7} << -1 << 2ul;
         QTest::newRow("most negative ms") << std::vector<std::uint32_t>{7, 7} << std::numeric_limits<int>::min() << 2ul;
-        QTest::newRow("across the wrap") << std::vector<std::uint32_t>{0xFFFFFFF0, 0xFFFFFFFF, 0, 0x2F, 0x30}
-                                         << 0x3F << 5ul;
-        QTest::newRow("counter going backwards past ms")
-            << std::vector<std::uint32_t>{7, 6} << 0 << 2ul;
+        QTest::newRow("across the wrap") << std::vector<std::uint32_t>{0xFFFFFFF0, 0xFFFFFFFF, 0, 0x2F, 0x30} << 0x3F
+                                         << 5ul;
+        QTest::newRow("counter going backwards past ms") << std::vector<std::uint32_t>{7, 6} << 0 << 2ul;
         QTest::newRow("elapsed beyond the largest ms")
             << std::vector<std::uint32_t>{0, 0x7FFFFFFF, 0x80000000} << std::numeric_limits<int>::max() << 3ul;
     }

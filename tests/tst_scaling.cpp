@@ -49,7 +49,8 @@ private slots:
         int Lone = 0;
         for (int y = Top; y <= Bottom; ++y)
             for (int x = 1; x + 1 < Rhyme.width(); ++x)
-                if (Rhyme.pixelColor(x, y).lightness() < 96 && (x % 2 == 0 ? Rhyme.pixelColor(x + 1, y) : Rhyme.pixelColor(x - 1, y)).lightness() >= 96)
+                if (Rhyme.pixelColor(x, y).lightness() < 96 &&
+                    (x % 2 == 0 ? Rhyme.pixelColor(x + 1, y) : Rhyme.pixelColor(x - 1, y)).lightness() >= 96)
                     ++Lone;
         QCOMPARE_GT(Lone, 0);
     }

@@ -11,8 +11,7 @@
 
 namespace {
 
-template <class Control>
-Control* Find(const QWidget& Form, const char* Name)
+template <class Control> Control* Find(const QWidget& Form, const char* Name)
 {
     return Form.findChild<Control*>(Name);
 }
@@ -89,8 +88,8 @@ private slots:
         auto* Widget = dynamic_cast<QWidget*>(Component);
         QVERIFY(Widget);
         QCOMPARE(Widget->objectName(), Name);
-        const bool KindMatches = Kind == "TPanel"    ? dynamic_cast<TPanel*>(Component) != nullptr
-                                 : Kind == "TButton" ? dynamic_cast<TButton*>(Component) != nullptr
+        const bool KindMatches = Kind == "TPanel"      ? dynamic_cast<TPanel*>(Component) != nullptr
+                                 : Kind == "TButton"   ? dynamic_cast<TButton*>(Component) != nullptr
                                  : Kind == "TGroupBox" ? dynamic_cast<TGroupBox*>(Component) != nullptr
                                                        : dynamic_cast<TLabel*>(Component) != nullptr;
         QVERIFY2(KindMatches, qPrintable(Kind));
@@ -118,7 +117,8 @@ private slots:
 
         // Tab order follows the components; only the button takes focus.
         QWidget* Next = Find<QWidget>(*Form, "Panel1");
-        for (const char* Name : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Button1", "GroupBox1"}) {
+        for (const char* Name :
+             {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Button1", "GroupBox1"}) {
             Next = Next->nextInFocusChain();
             QCOMPARE(Next->objectName(), QString(Name));
         }
@@ -176,16 +176,19 @@ private slots:
     {
         QTest::addColumn<QString>("Name");
         QTest::addColumn<QString>("Spoken");
-        QTest::newRow("panel") << "Panel3" << "Panel3";
+        QTest::newRow("panel") << "Panel3"
+                               << "Panel3";
         QTest::newRow("label") << "Label1" << QString::fromUtf8("ein Blatt fällt ab");
-        QTest::newRow("button") << "Button1" << "Start";
+        QTest::newRow("button") << "Button1"
+                                << "Start";
     }
 
     void assistiveTechnologyReadsTheCaptions()
     {
         QFETCH(QString, Name);
         QFETCH(QString, Spoken);
-        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(*Form, qPrintable(Name)));
+        QAccessibleInterface* Accessible =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(*Form, qPrintable(Name)));
         QVERIFY(Accessible);
         QCOMPARE(Accessible->text(QAccessible::Name), Spoken);
 

@@ -38,7 +38,9 @@ bool GameRecorder::eventFilter(QObject* Watched, QEvent* Event)
     auto* Panel = static_cast<TPanel*>(Watched);
     switch (Event->type()) {
     case QEvent::PaletteChange:
-        Note(Panel->Caption() + (Panel->Color() == clLime ? " lit" : Panel->Color() == clBtnFace ? " unlit" : " recoloured"));
+        Note(Panel->Caption() + (Panel->Color() == clLime      ? " lit"
+                                 : Panel->Color() == clBtnFace ? " unlit"
+                                                               : " recoloured"));
         break;
     case QEvent::HideToParent:
         Note(Panel->Caption() + " hidden");
