@@ -69,12 +69,14 @@ void TApplication::ProcessMessages()
 void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
 {
     ++FRunningHandlers;
+    // The event loop cannot carry an exception: report it and go on, as a
+    // handler that fails leaves the window usable.
     try {
         Handler(Sender);
     } catch (const std::exception& Failure) {
-        // The event loop cannot carry an exception; report it and go on, as a
-        // handler that fails leaves the window usable.
         qCritical("%s", Failure.what());
+    } catch (...) {
+        qCritical("an event handler failed");
     }
     if (--FRunningHandlers > 0)
         return;

@@ -146,6 +146,11 @@ private slots:
         QVERIFY(!Application->HandlerRunning());
         Form.Button->click();
         QCOMPARE(Clicks, 2);
+
+        Form.Button->OnClick = [](TObject*) { throw 42; };
+        QTest::ignoreMessage(QtCriticalMsg, "an event handler failed");
+        Form.Button->click();
+        QVERIFY(!Application->HandlerRunning());
     }
 
     void aCloseWaitsForTheRunningHandlers()

@@ -14,6 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 start_display() {
+  # Xvfb picks a free display and writes its number to this pipe.
   exec {displayfd}<> <(:)
   Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
