@@ -42,6 +42,13 @@ TColor TControl::Color() const
 void TControl::SetColor(TColor Value)
 {
     FColor = Value;
+    // Button face is every control's own colour: back to it, a control looks
+    // exactly as its window's style first drew it.
+    if (Value == clBtnFace) {
+        FWidget.setPalette(QPalette());
+        FWidget.setAutoFillBackground(false);
+        return;
+    }
     QPalette Palette = FWidget.palette();
     Palette.setColor(FWidget.backgroundRole(), ToQColor(Value));
     FWidget.setPalette(Palette);

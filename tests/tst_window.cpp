@@ -172,6 +172,24 @@ private slots:
         QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), ToQColor(clBtnFace));
     }
 
+    void aPlaceAtRestLooksAsBeforeTheGame()
+    {
+        // A desktop whose windows and buttons differ in colour.
+        const QPalette Desktop = QApplication::palette();
+        QPalette Distinct = Desktop;
+        Distinct.setColor(QPalette::Button, QColor(200, 180, 160));
+        QApplication::setPalette(Distinct);
+        auto* Panel1 = Find<TPanel>(*Form, "Panel1");
+        const QColor Before = PixelAt(Form->grab().toImage(), Clear(*Panel1));
+
+        SimulatedClock Clock(0);
+        QColor AtRest;
+        Clock.At(501 + 100, [&] { AtRest = PixelAt(Form->grab().toImage(), Clear(*Panel1)); });
+        Find<TButton>(*Form, "Button1")->click();
+        QApplication::setPalette(Desktop);
+        QCOMPARE(AtRest, Before);
+    }
+
     void assistiveTechnologyReadsTheCaptions_data()
     {
         QTest::addColumn<QString>("Name");
