@@ -205,15 +205,13 @@ private slots:
     {
         QFETCH(QString, Name);
         QFETCH(QString, Spoken);
-        QAccessibleInterface* Accessible =
-            QAccessible::queryAccessibleInterface(Find<QWidget>(*Form, qPrintable(Name)));
+        QWidget* Widget = Find<QWidget>(*Form, qPrintable(Name));
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Widget);
         QVERIFY(Accessible);
         QCOMPARE(Accessible->text(QAccessible::Name), Spoken);
 
-        if (auto* Control = dynamic_cast<TControl*>(Find<QWidget>(*Form, qPrintable(Name)))) {
-            Control->SetCaption("Rivu");
-            QCOMPARE(Accessible->text(QAccessible::Name), QString("Rivu"));
-        }
+        dynamic_cast<TControl&>(*Widget).SetCaption("Rivu");
+        QCOMPARE(Accessible->text(QAccessible::Name), QString("Rivu"));
     }
 };
 

@@ -25,10 +25,10 @@ class GameRecorder : public QObject {
 public:
     GameRecorder(TForm& Form, SimulatedClock& Clock);
 
-    std::vector<Sighting> Sightings;
-
     // The sightings whose text ends in Suffix, with the suffix cut off.
     std::vector<Sighting> Only(const AnsiString& Suffix) const;
+
+    std::vector<Sighting> Sightings;
     // The panels, by object name, in the order they were hidden.
     std::vector<AnsiString> HiddenPanels;
 
