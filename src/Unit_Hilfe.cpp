@@ -1,3 +1,4 @@
+// Helper routines: a pause that keeps the window live while it waits.
 #include "Unit_Hilfe.h"
 
 #include "TApplication.h"

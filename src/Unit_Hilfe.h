@@ -1,3 +1,4 @@
+// Helper routines: a pause that keeps the window live while it waits.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The program's main block: starts the application, creates the main window and runs it.
 #include "TApplication.h"
 #include "kolvan12_Tormelsang.h"
 

@@ -1,9 +1,9 @@
+// The main window: the children's names, the rhyme, the ring of places and the counting-out game.
 #include "kolvan12_Tormelsang.h"
 
 #include "Unit_Hilfe.h"
 
 #include <memory>
-#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -20,7 +20,7 @@ namespace {
 
 // Owns the nodes of the latest ring, removed ones included: a cursor standing
 // on a removed node still follows its Next.
-std::vector<std::unique_ptr<TRingNode>> RingNodes;
+std::array<std::unique_ptr<TRingNode>, 8> RingNodes;
 
 } // namespace
 
@@ -32,15 +32,19 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 
 void TForm1::BuildRing()
 {
-    for (int i = 0; i < 8; ++i) {
+    // Every node is taken from the heap before anything changes: a start that
+    // finds no memory leaves a waiting game its ring and its cursor.
+    std::array<std::unique_ptr<TRingNode>, 8> Taken;
+    for (std::unique_ptr<TRingNode>& Node : Taken)
+        Node = std::make_unique<TRingNode>();
+
+    for (std::size_t i = 0; i < 8; ++i) {
         Places[i] = &dynamic_cast<TControl&>(*Components()[i]);
         Places[i]->SetCaption(ChildNames[i]);
     }
 
-    const auto EarlierNodes = static_cast<std::ptrdiff_t>(RingNodes.size());
-    for (int i = 0; i < 8; ++i) {
-        RingNodes.push_back(std::make_unique<TRingNode>());
-        NewNode = RingNodes.back().get();
+    for (std::size_t i = 0; i < 8; ++i) {
+        NewNode = Taken[i].get();
         NewNode->Place = &Places[i];
         if (i == 0) {
             FirstNode = NewNode;
@@ -56,7 +60,7 @@ void TForm1::BuildRing()
     }
     // Nothing refers to the earlier ring any more: a game waiting in a pause
     // reads CurrentNode afresh, and that now points into this ring.
-    RingNodes.erase(RingNodes.begin(), RingNodes.begin() + EarlierNodes);
+    RingNodes = std::move(Taken);
 }
 
 void TForm1::Button1Click(TObject*)

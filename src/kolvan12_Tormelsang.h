@@ -1,3 +1,4 @@
+// The main window TForm1, its ring node, and the game's tables and ring, shared module-wide.
 #pragma once
 
 #include "AnsiText.h"
