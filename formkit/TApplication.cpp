@@ -1,7 +1,11 @@
 #include "TApplication.h"
 
+#include "TButton.h"
+#include "TForm.h"
+
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,22 +16,65 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// While the toolkit starts, its complaints are held back: if it cannot reach
-// a display it would print several lines and abort, where one line is enough.
-std::vector<std::pair<QtMsgType, QString>> HeldMessages;
-QtMessageHandler PreviousHandler = nullptr;
+// While the toolkit connects to the display and opens the first window, its
+// complaints are held back: where it cannot, it would print several lines
+// and abort, where one line that names the cause is enough.
+struct HeldMessage {
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+std::vector<HeldMessage> HeldMessages;
 std::string ProgramName;
 
-void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message)
+bool Held(const char* Category, const char* Text)
+{
+    return std::any_of(HeldMessages.begin(), HeldMessages.end(), [&](const HeldMessage& Message) {
+        return Message.Category == Category && Message.Text.contains(QLatin1String(Text));
+    });
+}
+
+QString Environment(const char* Name)
+{
+    const QByteArray Value = qgetenv(Name);
+    return Value.isEmpty() ? QStringLiteral("unset") : QString::fromLocal8Bit(Value);
+}
+
+QString WhyNoWindow(const QString& Fatal)
+{
+    if (Held("qt.qpa.xcb", "could not connect to display"))
+        return "no display could be reached (DISPLAY=" + Environment("DISPLAY") + ")";
+    if (Held("default", "Failed to create wl_display"))
+        return "no Wayland compositor could be reached (WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY") + ")";
+    // The toolkit's last word on its platform plugin says which one and why;
+    // its closing message only says that none could be started.
+    for (auto Message = HeldMessages.rbegin(); Message != HeldMessages.rend(); ++Message)
+        if (Message->Category == "qt.qpa.plugin")
+            return Message->Text;
+    return Fatal.section('\n', 0, 0);
+}
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     if (Type != QtFatalMsg) {
-        HeldMessages.emplace_back(Type, Message);
+        HeldMessages.push_back({Type, Context.category ? Context.category : "", Text});
         return;
     }
-    const QByteArray Display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open a window: no display could be reached (DISPLAY=%s)\n", ProgramName.c_str(),
-                 Display.isEmpty() ? "unset" : Display.constData());
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName.c_str(), qPrintable(WhyNoWindow(Text)));
     std::_Exit(EXIT_FAILURE);
+}
+
+// Runs Step with the toolkit's messages held; says them afterwards if Step
+// came through.
+template <class TStep> void HoldingMessages(TStep Step)
+{
+    const QtMessageHandler Previous = qInstallMessageHandler(HoldMessage);
+    Step();
+    qInstallMessageHandler(Previous);
+    for (const HeldMessage& Message : std::exchange(HeldMessages, {})) {
+        const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.c_str());
+        qt_message_output(Message.Type, Context, Message.Text);
+    }
 }
 
 } // namespace
@@ -47,17 +94,20 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     ProgramName = FArgc > 0 ? std::filesystem::path(FArgv[0]).filename().string() : "program";
-    PreviousHandler = qInstallMessageHandler(HoldStartupMessage);
-    FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
-    qInstallMessageHandler(PreviousHandler);
-    for (const auto& [Type, Message] : std::exchange(HeldMessages, {}))
-        qt_message_output(Type, QMessageLogContext(), Message);
+    HoldingMessages([this] { FToolkit = std::make_unique<QApplication>(FArgc, FArgv); });
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> Form)
+{
+    if (!FMainForm)
+        FMainForm = Form.get();
+    FForms.push_back(std::move(Form));
 }
 
 int TApplication::Run()
 {
     if (FMainForm)
-        FMainForm->show();
+        HoldingMessages([this] { FMainForm->show(); });
     return QApplication::exec();
 }
 
@@ -68,7 +118,8 @@ void TApplication::ProcessMessages()
 
 void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
 {
-    ++FRunningHandlers;
+    if (++FRunningHandlers == MaxNestedHandlers)
+        SetButtonsTakeClicks(false);
     // The event loop cannot carry an exception: report it and go on, as a
     // handler that fails leaves the window usable.
     try {
@@ -78,9 +129,20 @@ void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
     } catch (...) {
         qCritical("an event handler failed");
     }
-    if (--FRunningHandlers > 0)
+    if (FRunningHandlers-- == MaxNestedHandlers)
+        SetButtonsTakeClicks(true);
+    if (FRunningHandlers > 0)
         return;
     for (TComponent* Owned : Components())
         if (auto* Form = dynamic_cast<TForm*>(Owned))
             Form->CloseIfRequested();
+}
+
+void TApplication::SetButtonsTakeClicks(bool Value)
+{
+    for (TComponent* Owned : Components())
+        if (auto* Form = dynamic_cast<TForm*>(Owned))
+            for (TComponent* Control : Form->Components())
+                if (auto* Button = dynamic_cast<TButton*>(Control))
+                    Button->SetTakesClicks(Value);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "TComponent.h"
-#include "TForm.h"
 
 #include <memory>
 #include <vector>
 
 class QApplication;
+class TForm;
 
 // The program's one application object: creates the toolkit, the windows, and
 // runs the event loop. Constructing it makes it the global Application.
@@ -15,8 +15,8 @@ public:
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
 
-    // Connects to the display. Without one, says so in one line and ends the
-    // program with a failure status.
+    // Connects to the display. Where no window can be opened, says why in one
+    // line and ends the program with a failure status.
     void Initialize();
 
     // Creates a window owned by the application; the first one is the main
@@ -25,9 +25,7 @@ public:
     {
         auto Form = std::make_unique<TFormClass>(this);
         Reference = Form.get();
-        if (!FMainForm)
-            FMainForm = Form.get();
-        FForms.push_back(std::move(Form));
+        AddForm(std::unique_ptr<TForm>(std::move(Form)));
     }
 
     // Shows the main window and handles events until it has been closed.
@@ -37,11 +35,18 @@ public:
     // new ones.
     void ProcessMessages();
 
-    // Runs an event handler of the program. Handlers may wait and so nest.
+    // Runs an event handler of the program. Handlers may wait and so nest,
+    // each level on the stack of the one it interrupted: at
+    // MaxNestedHandlers, buttons take no clicks until a level has ended.
     void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
     bool HandlerRunning() const { return FRunningHandlers > 0; }
+    int RunningHandlers() const { return FRunningHandlers; }
+    static constexpr int MaxNestedHandlers = 100;
 
 private:
+    void AddForm(std::unique_ptr<TForm> Form);
+    void SetButtonsTakeClicks(bool Value);
+
     int& FArgc;
     char** FArgv;
     std::unique_ptr<QApplication> FToolkit;

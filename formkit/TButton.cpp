@@ -2,9 +2,11 @@
 
 #include "TApplication.h"
 
+#include <QKeyEvent>
+
 #include <stdexcept>
 
-TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(static_cast<QWidget&>(*this))
+TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(*this, "text")
 {
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
@@ -14,6 +16,7 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(static_cast<QW
 
 void TButton::Loaded(const TEventHandlers& Published)
 {
+    TControl::Loaded(Published);
     const QVariant Bound = property("OnClick");
     if (!Bound.isValid())
         return;
@@ -25,12 +28,21 @@ void TButton::Loaded(const TEventHandlers& Published)
     OnClick = Handler->second;
 }
 
-QString TButton::Text() const
+void TButton::SetTakesClicks(bool Value)
 {
-    return text();
+    if (!Value)
+        FHadFocus = hasFocus();
+    setEnabled(Value);
+    if (Value && std::exchange(FHadFocus, false))
+        setFocus();
 }
 
-void TButton::SetText(const QString& Value)
+void TButton::keyPressEvent(QKeyEvent* Event)
 {
-    setText(Value);
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && !Event->isAutoRepeat() && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(Event);
 }

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 // A push button whose click runs OnClick. The window description names the
-// handler in the button's dynamic property "OnClick".
+// handler in the button's dynamic property "OnClick". Space, Return and Enter
+// click it while it has the focus.
 class TButton : public QPushButton, public TControl {
 public:
     explicit TButton(QWidget* Parent = nullptr);
@@ -14,7 +15,13 @@ public:
 
     void Loaded(const TEventHandlers& Published) override;
 
+    // Whether a click can start a handler now; a button that cannot looks
+    // disabled, and keeps the focus it had for when it can again.
+    void SetTakesClicks(bool Value);
+
 protected:
-    QString Text() const override;
-    void SetText(const QString& Value) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    bool FHadFocus = false;
 };

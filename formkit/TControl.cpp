@@ -1,9 +1,15 @@
 #include "TControl.h"
 
+#include "DesignFont.h"
 #include "TForm.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,42 +21,93 @@ TForm* OwningForm(const QWidget& Widget)
     return nullptr;
 }
 
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double Luminance(const QColor& Color)
+{
+    const auto Linear = [](double Channel) {
+        return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(Color.redF()) + 0.7152 * Linear(Color.greenF()) + 0.0722 * Linear(Color.blueF());
+}
+
+double Contrast(const QColor& A, const QColor& B)
+{
+    const auto [Dark, Light] = std::minmax(Luminance(A), Luminance(B));
+    return (Light + 0.05) / (Dark + 0.05);
+}
+
+// Text that is still easy to read on a background of its own.
+constexpr double ReadableContrast = 4.5;
+
 } // namespace
 
-TControl::TControl(QWidget& Widget) : TComponent(OwningForm(Widget)), FWidget(Widget) {}
+TControl::TControl(QWidget& Widget, const char* CaptionProperty)
+    : TComponent(OwningForm(Widget)), FWidget(Widget), FCaptionProperty(CaptionProperty)
+{
+}
 
 AnsiString TControl::Caption() const
 {
-    return ToAnsiString(Text());
+    return ToAnsiString(FWidget.property(FCaptionProperty).toString());
 }
 
 void TControl::SetCaption(const AnsiString& Value)
 {
-    SetText(ToQString(Value));
+    FWidget.setProperty(FCaptionProperty, ToQString(Value));
+    CaptionChanged();
 }
 
 TColor TControl::Color() const
 {
-    if (FColor)
-        return *FColor;
-    const QPalette& Palette = FWidget.palette();
-    if (FWidget.autoFillBackground() && Palette.isBrushSet(QPalette::Active, FWidget.backgroundRole()))
-        return ToTColor(Palette.color(FWidget.backgroundRole()));
-    return clBtnFace;
+    return FColor.value_or(clBtnFace);
 }
 
 void TControl::SetColor(TColor Value)
 {
-    FColor = Value;
     // Button face is every control's own colour: back to it, a control looks
     // exactly as its window's style first drew it.
-    if (Value == clBtnFace) {
+    FColor = Value == clBtnFace ? std::nullopt : std::optional(Value);
+    ApplyColors();
+}
+
+void TControl::Loaded(const TEventHandlers&)
+{
+    ApplyDesignFontHeight(FWidget);
+    const QPalette& Palette = FWidget.palette();
+    if (FWidget.autoFillBackground() && Palette.isBrushSet(QPalette::Active, FWidget.backgroundRole()))
+        FColor = ToTColor(Palette.color(FWidget.backgroundRole()));
+    ApplyColors();
+}
+
+void TControl::PaletteChanged()
+{
+    if (FColor)
+        ApplyColors();
+}
+
+// A fixed background keeps the desktop's text colour where that reads on it;
+// elsewhere (a dark desktop's light text on silver or lime) the text turns
+// black or white, whichever reads better.
+void TControl::ApplyColors()
+{
+    if (!FColor) {
         FWidget.setPalette(QPalette());
         FWidget.setAutoFillBackground(false);
         return;
     }
-    QPalette Palette = FWidget.palette();
-    Palette.setColor(FWidget.backgroundRole(), ToQColor(Value));
+    const QColor Background = ToQColor(*FColor);
+    const QPalette Surroundings = FWidget.parentWidget() ? FWidget.parentWidget()->palette() : QApplication::palette();
+    QPalette Palette;
+    Palette.setColor(FWidget.backgroundRole(), Background);
+    QColor Text = Surroundings.color(FWidget.foregroundRole());
+    if (Contrast(Text, Background) < ReadableContrast) {
+        Text = Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black)
+                                                                                    : QColor(Qt::white);
+        Palette.setColor(FWidget.foregroundRole(), Text);
+        Palette.setColor(QPalette::WindowText, Text);
+        Palette.setColor(QPalette::Text, Text);
+    }
     FWidget.setPalette(Palette);
     FWidget.setAutoFillBackground(true);
 }

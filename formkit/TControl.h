@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QString;
 class QWidget;
 
 // What the program reads and writes on a control. Every control is a widget
@@ -23,14 +22,23 @@ public:
     bool Visible() const;
     void SetVisible(bool Value);
 
-protected:
-    explicit TControl(QWidget& Widget);
+    // Takes a background colour the description gave the control as its own.
+    void Loaded(const TEventHandlers& Published) override;
 
-    virtual QString Text() const = 0;
-    virtual void SetText(const QString& Value) = 0;
+    // Chooses the text colour again, as the desktop's palette has changed.
+    void PaletteChanged();
+
+protected:
+    // CaptionProperty names the widget's property that shows the caption.
+    TControl(QWidget& Widget, const char* CaptionProperty);
+
+    virtual void CaptionChanged() {}
 
 private:
+    void ApplyColors();
+
     QWidget& FWidget;
-    // Empty until the program sets a colour: then the description's colour holds.
+    const char* FCaptionProperty;
+    // Empty while the control keeps the colour of its surroundings.
     std::optional<TColor> FColor;
 };

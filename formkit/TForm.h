@@ -17,11 +17,13 @@ public:
     void CloseIfRequested();
 
 protected:
+    void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
 
 private:
+    void PlaceOnScreen(QPoint Designed);
     void FitOuterSize();
 
     QSize FOuterSize;

@@ -1,13 +1,19 @@
 #include "TGroupBox.h"
 
-TGroupBox::TGroupBox(QWidget* Parent) : QGroupBox(Parent), TControl(static_cast<QWidget&>(*this)) {}
+#include <QPainter>
+#include <QStyleOptionGroupBox>
 
-QString TGroupBox::Text() const
-{
-    return title();
-}
+TGroupBox::TGroupBox(QWidget* Parent) : QGroupBox(Parent), TControl(*this, "title") {}
 
-void TGroupBox::SetText(const QString& Value)
+void TGroupBox::paintEvent(QPaintEvent* Event)
 {
-    setTitle(Value);
+    QGroupBox::paintEvent(Event);
+    if (!autoFillBackground())
+        return;
+    QStyleOptionGroupBox Option;
+    initStyleOption(&Option);
+    const QRect Frame = style()->subControlRect(QStyle::CC_GroupBox, &Option, QStyle::SC_GroupBoxFrame, this);
+    const int Line = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, this);
+    QPainter Painter(this);
+    Painter.fillRect(Frame.adjusted(Line, Line, -Line, -Line), palette().brush(backgroundRole()));
 }

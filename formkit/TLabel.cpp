@@ -1,22 +1,17 @@
 #include "TLabel.h"
 
-TLabel::TLabel(QWidget* Parent) : QLabel(Parent), TControl(static_cast<QWidget&>(*this))
+TLabel::TLabel(QWidget* Parent) : QLabel(Parent), TControl(*this, "text")
 {
     setTextFormat(Qt::PlainText);
 }
 
-void TLabel::Loaded(const TEventHandlers&)
+void TLabel::Loaded(const TEventHandlers& Published)
 {
+    TControl::Loaded(Published);
     adjustSize();
 }
 
-QString TLabel::Text() const
+void TLabel::CaptionChanged()
 {
-    return text();
-}
-
-void TLabel::SetText(const QString& Value)
-{
-    setText(Value);
     adjustSize();
 }

@@ -13,6 +13,5 @@ public:
     void Loaded(const TEventHandlers& Published) override;
 
 protected:
-    QString Text() const override;
-    void SetText(const QString& Value) override;
+    void CaptionChanged() override;
 };

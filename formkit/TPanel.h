@@ -9,8 +9,4 @@
 class TPanel : public QLabel, public TControl {
 public:
     explicit TPanel(QWidget* Parent = nullptr);
-
-protected:
-    QString Text() const override;
-    void SetText(const QString& Value) override;
 };

@@ -1,5 +1,6 @@
 #include "AnsiText.h"
 #include "TButton.h"
+#include "TForm.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -103,6 +104,7 @@ private slots:
         Silver.setColor(QPalette::Window, QColor(192, 192, 192));
         Form.Box->setPalette(Silver);
         Form.Box->setAutoFillBackground(true);
+        Form.Loaded({});
         QCOMPARE(Form.Box->Color(), clSilver);
 
         // Visible is the control's own setting, even while its window is not shown.
