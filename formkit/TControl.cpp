@@ -33,8 +33,9 @@ double Luminance(const QColor& Color)
 
 double Contrast(const QColor& A, const QColor& B)
 {
-    const auto [Dark, Light] = std::minmax(Luminance(A), Luminance(B));
-    return (Light + 0.05) / (Dark + 0.05);
+    const double LA = Luminance(A);
+    const double LB = Luminance(B);
+    return (std::max(LA, LB) + 0.05) / (std::min(LA, LB) + 0.05);
 }
 
 // Text that is still easy to read on a background of its own.

@@ -1,5 +1,6 @@
 #include "TGroupBox.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
@@ -8,12 +9,29 @@ TGroupBox::TGroupBox(QWidget* Parent) : QGroupBox(Parent), TControl(*this, "titl
 void TGroupBox::paintEvent(QPaintEvent* Event)
 {
     QGroupBox::paintEvent(Event);
-    if (!autoFillBackground())
-        return;
+    if (autoFillBackground())
+        QPainter(this).fillRect(InsideTheFrame(), palette().brush(backgroundRole()));
+}
+
+// Styles place the frame's line in their own ways (below a title, inset from
+// the edge): the frame drawn alone on a clear picture shows where it runs.
+QRect TGroupBox::InsideTheFrame() const
+{
+    QImage Frame(size(), QImage::Format_ARGB32_Premultiplied);
+    Frame.fill(Qt::transparent);
     QStyleOptionGroupBox Option;
     initStyleOption(&Option);
-    const QRect Frame = style()->subControlRect(QStyle::CC_GroupBox, &Option, QStyle::SC_GroupBoxFrame, this);
-    const int Line = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, this);
-    QPainter Painter(this);
-    Painter.fillRect(Frame.adjusted(Line, Line, -Line, -Line), palette().brush(backgroundRole()));
+    Option.subControls = QStyle::SC_GroupBoxFrame;
+    {
+        QPainter Painter(&Frame);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &Option, &Painter, this);
+    }
+    QRect Drawn;
+    for (int y = 0; y < Frame.height(); ++y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Frame.constScanLine(y));
+        for (int x = 0; x < Frame.width(); ++x)
+            if (qAlpha(Line[x]) != 0)
+                Drawn |= QRect(x, y, 1, 1);
+    }
+    return Drawn.adjusted(1, 1, -1, -1);
 }

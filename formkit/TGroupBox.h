@@ -4,12 +4,15 @@
 
 #include <QGroupBox>
 
-// A framed box whose whole inside shows its colour: the style's own shading
-// of the framed area is painted over.
+// A framed box whose whole inside shows its colour: where the style shades
+// the area its frame encloses, the box's own colour is painted over it.
 class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(QWidget* Parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QRect InsideTheFrame() const;
 };

@@ -1,4 +1,5 @@
 #include "GameRecorder.h"
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TLabel.h"
@@ -6,6 +7,8 @@
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
+#include <cstdlib>
+#include <new>
 #include <set>
 
 namespace {
@@ -26,13 +29,6 @@ const std::vector<AnsiString> VanishOrder = {"Panel5", "Panel1", "Panel6", "Pane
                                              "Panel2", "Panel4", "Panel8", "Panel7"};
 const std::vector<AnsiString> Words = {"ein", "Blatt", "f\xE4llt", "ab"};
 
-// On the simulated clock a pause of ms lasts ms + 1: it ends at the first
-// look at which more than ms have passed.
-constexpr std::uint32_t Beat = 501;
-constexpr std::uint32_t Wait = 801;
-constexpr std::uint32_t RoundLength = 4 * Beat + Wait;
-constexpr std::uint32_t GameLength = 8 * RoundLength;
-
 std::vector<TRingNode*> RingFrom(TRingNode* Start)
 {
     std::vector<TRingNode*> Ring{Start};
@@ -40,6 +36,11 @@ std::vector<TRingNode*> RingFrom(TRingNode* Start)
         Ring.push_back(Node);
     return Ring;
 }
+
+// Fails one allocation of a ring node's size while armed: the Nth after
+// arming.
+std::size_t FailingNode = 0;
+std::size_t NodesTaken = 0;
 
 AnsiString NameOf(const TRingNode* Node)
 {
@@ -58,6 +59,43 @@ class GameTest : public QObject {
 
     // Clicks Start and returns when the game it starts is over.
     void Play() { Start->click(); }
+
+    // What a viewer sees of a game started at Click, beat by beat.
+    void CheckTheWorkedGame(std::uint32_t Click)
+    {
+        const std::vector<Sighting> Lit = Recorder->Only("lit");
+        const std::vector<Sighting> Unlit = Recorder->Only("unlit");
+        const std::vector<Sighting> Labels = Recorder->Only("said");
+        const std::vector<Sighting> Hidden = Recorder->Only("hidden");
+        QCOMPARE(Lit.size(), 32u);
+        QCOMPARE(Unlit.size(), 32u);
+        QCOMPARE(Labels.size(), 32u);
+        QCOMPARE(Hidden.size(), 8u);
+        for (std::size_t r = 0; r < 8; ++r) {
+            const std::uint32_t RoundStart = Click + static_cast<std::uint32_t>(r) * RoundLength;
+            for (std::size_t b = 0; b < 4; ++b) {
+                const std::size_t i = 4 * r + b;
+                const std::uint32_t Lights = RoundStart + static_cast<std::uint32_t>(b) * Beat;
+                QCOMPARE(Lit[i], (Sighting{Lights, WorkedGame[r].Lit[b]}));
+                QCOMPARE(Unlit[i], (Sighting{Lights + Beat, WorkedGame[r].Lit[b]}));
+                // The word changes as the light moves on.
+                QCOMPARE(Labels[i].Time, Lights + Beat);
+                QCOMPARE(Labels[i].What, Words[b]);
+            }
+            QCOMPARE(Hidden[r], (Sighting{RoundStart + 4 * Beat, WorkedGame[r].Leaver}));
+        }
+        QCOMPARE(Recorder->HiddenPanels, VanishOrder);
+        QVERIFY(std::none_of(Recorder->Sightings.begin(), Recorder->Sightings.end(),
+                             [](const Sighting& Seen) { return Seen.What.ends_with(" shown"); }));
+
+        for (TPanel* Panel : Recorder->Panels) {
+            QVERIFY(!Panel->Visible());
+            QCOMPARE(Panel->Color(), clBtnFace);
+        }
+        QCOMPARE(Recorder->Label->Caption(), "ab");
+        QCOMPARE(CurrentNode->Next, CurrentNode);
+        QCOMPARE(CurrentNode->Prev, CurrentNode);
+    }
 
 private slots:
     void init()
@@ -114,39 +152,48 @@ private slots:
         const std::uint32_t Click = Clock->Now();
         Play();
         QCOMPARE(Clock->Now(), Click + GameLength);
+        CheckTheWorkedGame(Click);
+    }
 
-        const std::vector<Sighting> Lit = Recorder->Only("lit");
-        const std::vector<Sighting> Unlit = Recorder->Only("unlit");
-        const std::vector<Sighting> Labels = Recorder->Only("said");
-        const std::vector<Sighting> Hidden = Recorder->Only("hidden");
-        QCOMPARE(Lit.size(), 32u);
-        QCOMPARE(Unlit.size(), 32u);
-        QCOMPARE(Labels.size(), 32u);
-        QCOMPARE(Hidden.size(), 8u);
-        for (std::size_t r = 0; r < 8; ++r) {
-            const std::uint32_t RoundStart = Click + static_cast<std::uint32_t>(r) * RoundLength;
-            for (std::size_t b = 0; b < 4; ++b) {
-                const std::size_t i = 4 * r + b;
-                const std::uint32_t Lights = RoundStart + static_cast<std::uint32_t>(b) * Beat;
-                QCOMPARE(Lit[i], (Sighting{Lights, WorkedGame[r].Lit[b]}));
-                QCOMPARE(Unlit[i], (Sighting{Lights + Beat, WorkedGame[r].Lit[b]}));
-                // The word changes as the light moves on.
-                QCOMPARE(Labels[i].Time, Lights + Beat);
-                QCOMPARE(Labels[i].What, Words[b]);
-            }
-            QCOMPARE(Hidden[r], (Sighting{RoundStart + 4 * Beat, WorkedGame[r].Leaver}));
-        }
-        QCOMPARE(Recorder->HiddenPanels, VanishOrder);
-        QVERIFY(std::none_of(Recorder->Sightings.begin(), Recorder->Sightings.end(),
-                             [](const Sighting& Seen) { return Seen.What.ends_with(" shown"); }));
+    // A start that finds no memory for its ring, at any of its eight nodes,
+    // changes nothing: the game it came during plays on as if it had not.
+    void aStartWithoutMemoryDuringAGame_data()
+    {
+        QTest::addColumn<std::size_t>("Node");
+        for (std::size_t Node = 1; Node <= 8; ++Node)
+            QTest::newRow(qPrintable(QString("node %1").arg(Node))) << Node;
+    }
 
-        for (TPanel* Panel : Recorder->Panels) {
-            QVERIFY(!Panel->Visible());
-            QCOMPARE(Panel->Color(), clBtnFace);
-        }
-        QCOMPARE(Recorder->Label->Caption(), "ab");
-        QCOMPARE(CurrentNode->Next, CurrentNode);
-        QCOMPARE(CurrentNode->Prev, CurrentNode);
+    void aStartWithoutMemoryDuringAGame()
+    {
+        QFETCH(std::size_t, Node);
+        const std::uint32_t Click = Clock->Now();
+        bool Refused = false;
+        Clock->At(Click + 2 * Beat + 100, [&] {
+            const std::array<TControl*, 8> PlacesBefore = Places;
+            const std::array<TRingNode*, 3> NodesBefore = {FirstNode, CurrentNode, NewNode};
+            std::array<AnsiString, 8> CaptionsBefore;
+            for (std::size_t i = 0; i < 8; ++i)
+                CaptionsBefore[i] = Recorder->Panels[i]->Caption();
+            Recorder->Panels[0]->SetCaption("Somebody");
+            CaptionsBefore[0] = "Somebody";
+
+            QTest::ignoreMessage(QtCriticalMsg, "std::bad_alloc");
+            FailingNode = Node;
+            NodesTaken = 0;
+            const std::uint32_t Clicked = Clock->Now();
+            Play();
+            Refused = FailingNode == 0 && Clock->Now() == Clicked;
+            QCOMPARE(Places, PlacesBefore);
+            QCOMPARE((std::array<TRingNode*, 3>{FirstNode, CurrentNode, NewNode}), NodesBefore);
+            for (std::size_t i = 0; i < 8; ++i)
+                QCOMPARE(Recorder->Panels[i]->Caption(), CaptionsBefore[i]);
+            Recorder->Panels[0]->SetCaption("Ovra");
+        });
+        Play();
+        QVERIFY2(Refused, "the start did not fail where it should have, or took time");
+        QCOMPARE(Clock->Now(), Click + GameLength);
+        CheckTheWorkedGame(Click);
     }
 
     void removedChildrenLeaveTheRing()
@@ -250,6 +297,27 @@ private slots:
             QVERIFY(!Panel->Visible());
     }
 };
+
+void* operator new(std::size_t Size)
+{
+    if (Size == sizeof(TRingNode) && FailingNode != 0 && ++NodesTaken == FailingNode) {
+        FailingNode = 0;
+        throw std::bad_alloc();
+    }
+    if (void* Taken = std::malloc(Size == 0 ? 1 : Size))
+        return Taken;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* Taken) noexcept
+{
+    std::free(Taken);
+}
+
+void operator delete(void* Taken, std::size_t) noexcept
+{
+    std::free(Taken);
+}
 
 FORMKIT_TEST_MAIN(GameTest)
 #include "tst_game.moc"

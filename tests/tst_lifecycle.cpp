@@ -1,13 +1,11 @@
 #include "GameRecorder.h"
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
 namespace {
-
-constexpr std::uint32_t GameLength = 8 * (4 * 501 + 801);
-constexpr std::uint32_t LastWait = 801;
 
 // How many passes of the event loop a close may take once the game is over.
 constexpr std::uint32_t ClosingPasses = 3;
@@ -83,7 +81,7 @@ private slots:
         const std::uint32_t Returned = Run();
         // The nested game came during the outer one's second beat: after it
         // the outer game still has two beats, its wait and seven rounds.
-        const std::uint32_t OuterEnd = 1000 + GameLength + 2 * 501 + LastWait + 7 * (4 * 501 + 801);
+        const std::uint32_t OuterEnd = 1000 + GameLength + 2 * Beat + Wait + 7 * RoundLength;
         QCOMPARE_GE(Returned, OuterEnd);
         QCOMPARE_LT(Returned, OuterEnd + ClosingPasses);
     }
@@ -91,7 +89,7 @@ private slots:
     void closeRightAfterTheLastVanish()
     {
         ClickStartAt(10);
-        CloseAt(10 + GameLength - LastWait + 1);
+        CloseAt(10 + GameLength - Wait + 1);
         const std::uint32_t Returned = Run();
         QCOMPARE_GE(Returned, 10 + GameLength);
         QCOMPARE_LT(Returned, 10 + GameLength + ClosingPasses);

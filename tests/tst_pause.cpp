@@ -1,3 +1,4 @@
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TestMain.h"
 #include "TickCount.h"
@@ -71,7 +72,7 @@ private slots:
     {
         SimulatedClock Clock(0xFFFFFFFF - 100);
         Pause(500);
-        QCOMPARE(Clock.Now(), 0xFFFFFFFFu - 100 + 501);
+        QCOMPARE(Clock.Now(), 0xFFFFFFFFu - 100 + Beat);
     }
 
     void aNestedPauseEndsFirst()

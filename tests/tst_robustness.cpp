@@ -1,4 +1,5 @@
 #include "GameRecorder.h"
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TLabel.h"
@@ -6,11 +7,11 @@
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
+#include <sys/resource.h>
+
 #include <random>
 
 namespace {
-
-constexpr std::uint32_t GameLength = 8 * (4 * 501 + 801);
 
 struct Game {
     std::uint32_t Start = 0;
@@ -18,6 +19,83 @@ struct Game {
     int Depth = 0;
     bool Ended = false;
 };
+
+// Plays games on clicks at chosen times, noting when each started and ended,
+// how deep it nested, and how far down the stack the deepest one reached.
+class Player {
+public:
+    Player(TForm1& Form, SimulatedClock& Clock) : FClock(Clock), FStart(Form.findChild<TButton*>("Button1")) {}
+
+    // A click as a mouse gives it, whether Start takes it or not.
+    void ClickAt(std::uint32_t When)
+    {
+        FClock.At(When, [this] { Click(); });
+    }
+
+    void Click()
+    {
+        const char Frame = 0;
+        const auto Here = reinterpret_cast<std::uintptr_t>(&Frame);
+        if (FStackTop == 0)
+            FStackTop = Here;
+        DeepestStack = std::max<std::size_t>(DeepestStack, FStackTop - Here);
+        if (!FStart->isEnabled()) {
+            ++Refused;
+            return;
+        }
+        Games.push_back(std::make_unique<Game>());
+        Game& Played = *Games.back();
+        Played = {FClock.Now(), 0, ++FDepth, false};
+        Deepest = std::max(Deepest, FDepth);
+        QTest::mouseClick(FStart, Qt::LeftButton);
+        Played.End = FClock.Now();
+        Played.Ended = true;
+        --FDepth;
+    }
+
+    // Each level of nesting costs the frames of one click and one pause.
+    std::size_t StackPerLevel() const { return DeepestStack / static_cast<std::size_t>(Deepest - 1); }
+
+    std::vector<std::unique_ptr<Game>> Games;
+    int Deepest = 0;
+    int Refused = 0;
+    std::size_t DeepestStack = 0;
+
+private:
+    SimulatedClock& FClock;
+    TButton* FStart;
+    int FDepth = 0;
+    std::uintptr_t FStackTop = 0;
+};
+
+// Every game ran its full length, and one that started during another
+// ended first.
+void CheckNesting(const Player& Played)
+{
+    const auto& Games = Played.Games;
+    for (std::size_t i = 0; i < Games.size(); ++i) {
+        QVERIFY2(Games[i]->Ended, qPrintable(QString("game %1 never ended").arg(i)));
+        QCOMPARE_GE(Games[i]->End - Games[i]->Start, GameLength);
+        for (std::size_t j = i + 1; j < Games.size() && Games[j]->Start < Games[i]->End; ++j)
+            QCOMPARE_LE(Games[j]->End, Games[i]->End);
+    }
+}
+
+void CheckGameOver(const GameRecorder& Recorder)
+{
+    QCOMPARE(Recorder.Only("hidden").size(), 8u);
+    QCOMPARE(Recorder.Label->Caption(), "ab");
+    for (TPanel* Panel : Recorder.Panels)
+        QVERIFY(!Panel->Visible());
+}
+
+std::size_t StackLimit()
+{
+    rlimit Limit{};
+    if (getrlimit(RLIMIT_STACK, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return Limit.rlim_cur;
+}
 
 } // namespace
 
@@ -34,54 +112,63 @@ private slots:
         Form.show();
         SimulatedClock Clock(0);
         GameRecorder Recorder(Form, Clock);
-        auto* Start = Form.findChild<TButton*>("Button1");
-
-        std::vector<Game> Games(101);
-        int Depth = 0;
-        std::uintptr_t StackTop = 0;
-        std::size_t DeepestStack = 0;
-        const auto Play = [&](Game& Played) {
-            const char Frame = 0;
-            const auto Here = reinterpret_cast<std::uintptr_t>(&Frame);
-            if (StackTop == 0)
-                StackTop = Here;
-            DeepestStack = std::max<std::size_t>(DeepestStack, StackTop - Here);
-            Played = {Clock.Now(), 0, ++Depth, false};
-            Start->click();
-            Played.End = Clock.Now();
-            Played.Ended = true;
-            --Depth;
-        };
+        Player Played(Form, Clock);
 
         std::mt19937 Random(20261218);
         std::uniform_int_distribution<std::uint32_t> Gap(1, GameLength * 3 / 2);
         std::uint32_t When = 0;
-        for (std::size_t i = 1; i < Games.size(); ++i) {
-            When += Gap(Random);
-            Clock.At(When, [&, i] { Play(Games[i]); });
-        }
-        Play(Games[0]);
+        for (int i = 0; i < 100; ++i)
+            Played.ClickAt(When += Gap(Random));
+        Played.Click();
 
-        int Deepest = 0;
-        for (std::size_t i = 0; i < Games.size(); ++i) {
-            QVERIFY2(Games[i].Ended, qPrintable(QString("game %1 never started or never ended").arg(i)));
-            QCOMPARE_GE(Games[i].End - Games[i].Start, GameLength);
-            Deepest = std::max(Deepest, Games[i].Depth);
-            // Games nest: one that started later, during this one, ended first.
-            for (std::size_t j = i + 1; j < Games.size() && Games[j].Start < Games[i].End; ++j)
-                QCOMPARE_LE(Games[j].End, Games[i].End);
-        }
-        QCOMPARE_GT(Deepest, 10);
-        QCOMPARE(Recorder.Only("hidden").size(), 8u);
-        QCOMPARE(Recorder.Label->Caption(), "ab");
-        for (TPanel* Panel : Recorder.Panels)
-            QVERIFY(!Panel->Visible());
+        QCOMPARE(Played.Games.size(), 101u);
+        CheckNesting(Played);
+        CheckGameOver(Recorder);
+        QCOMPARE_GT(Played.Deepest, 10);
+        qInfo("nesting: %d games deep at most; %zu bytes of stack a level", Played.Deepest, Played.StackPerLevel());
+    }
 
-        // Each level of nesting costs the frames of one click and one pause.
-        const std::size_t PerLevel = DeepestStack / static_cast<std::size_t>(Deepest - 1);
-        qInfo("nesting: %d games deep at most; stack %zu bytes at the deepest, %zu bytes a level", Deepest,
-              DeepestStack, PerLevel);
-        QCOMPARE_LT(PerLevel, 64u * 1024u);
+    // Clicks far faster than games end: Start takes them up to the depth
+    // limit, then shows it takes no more until a level has ended, and takes
+    // them again after.
+    void clicksPastTheDepthLimit()
+    {
+        TForm1 Form(Application);
+        Form.show();
+        SimulatedClock Clock(0);
+        GameRecorder Recorder(Form, Clock);
+        Player Played(Form, Clock);
+        auto* Start = Form.findChild<TButton*>("Button1");
+
+        constexpr int Limit = TApplication::MaxNestedHandlers;
+        constexpr std::uint32_t Every = 20;
+        bool DisabledAtTheLimit = false;
+        for (std::uint32_t i = 1; i < Limit + 20; ++i)
+            Played.ClickAt(i * Every);
+        Clock.At(Limit * Every + 5, [&] { DisabledAtTheLimit = !Start->isEnabled(); });
+        // The innermost game ends a game's length after its click; a click
+        // soon after that nests again.
+        const std::uint32_t AfterALevel = (Limit - 1) * Every + GameLength + 50;
+        Clock.At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
+        Played.ClickAt(AfterALevel);
+        Played.Click();
+
+        QVERIFY(DisabledAtTheLimit);
+        QCOMPARE(Played.Deepest, Limit);
+        QCOMPARE(Played.Refused, 20);
+        QCOMPARE(static_cast<int>(Played.Games.size()), Limit + 1);
+        QCOMPARE_GT(Played.Games.back()->Start, AfterALevel - 1);
+        CheckNesting(Played);
+        CheckGameOver(Recorder);
+        QVERIFY(Start->isEnabled());
+
+        // The limit leaves the stack in force a wide margin: a quarter of it
+        // at most, at the deepest level.
+        const std::size_t PerLevel = Played.StackPerLevel();
+        const std::size_t Stack = StackLimit();
+        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit,
+              PerLevel, Played.DeepestStack, Stack);
+        QCOMPARE_LT(Played.DeepestStack, Stack / 4);
     }
 };
 

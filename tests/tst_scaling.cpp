@@ -24,8 +24,9 @@ private slots:
         // The panel's bevel lands at twice its designed place, one device
         // pixel inside is already the panel's face: drawn at the screen's
         // resolution, not enlarged.
-        const QColor Face = ToQColor(clBtnFace);
-        const QPoint Corner = 2 * Form.findChild<TPanel*>("Panel1")->pos();
+        auto* Panel1 = Form.findChild<TPanel*>("Panel1");
+        const QColor Face = Panel1->palette().color(Panel1->backgroundRole());
+        const QPoint Corner = 2 * Panel1->pos();
         QCOMPARE_GT(Shot.pixelColor(Corner + QPoint(0, 10)).lightness(), Face.lightness());
         QCOMPARE(Shot.pixelColor(Corner + QPoint(2, 10)), Face);
 

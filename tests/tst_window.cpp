@@ -3,11 +3,15 @@
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "GameTiming.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
 #include <QAccessible>
 #include <QImage>
+#include <QScopeGuard>
+
+#include <cmath>
 
 namespace {
 
@@ -20,6 +24,47 @@ QColor PixelAt(const QImage& Image, QPoint Point)
 {
     const qreal Scale = Image.devicePixelRatio();
     return Image.pixelColor(qRound(Point.x() * Scale), qRound(Point.y() * Scale));
+}
+
+// The colour a control at rest shows: its surroundings', through its
+// background role.
+QColor AtRest(const QWidget& Control)
+{
+    return Control.palette().color(Control.backgroundRole());
+}
+
+// Contrast ratio as the accessibility guidelines define it.
+double Contrast(const QColor& A, const QColor& B)
+{
+    const auto Luminance = [](const QColor& Color) {
+        const auto Linear = [](double C) { return C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4); };
+        return 0.2126 * Linear(Color.redF()) + 0.7152 * Linear(Color.greenF()) + 0.0722 * Linear(Color.blueF());
+    };
+    const double LA = Luminance(A);
+    const double LB = Luminance(B);
+    return (std::max(LA, LB) + 0.05) / (std::min(LA, LB) + 0.05);
+}
+
+// The text pixel in Area that stands out most from Background: a glyph's
+// core, drawn in the text's own colour.
+QColor TextIn(const QImage& Image, QRect Area, const QColor& Background)
+{
+    QColor Best = Background;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            if (const QColor Pixel = PixelAt(Image, {x, y}); Contrast(Pixel, Background) > Contrast(Best, Background))
+                Best = Pixel;
+    return Best;
+}
+
+// A desktop in dark colours, as dark themes set them.
+QPalette DarkDesktop()
+{
+    QPalette Dark(QColor(49, 54, 59), QColor(35, 38, 41));
+    Dark.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    Dark.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+    Dark.setColor(QPalette::Text, QColor(252, 252, 252));
+    return Dark;
 }
 
 // A point inside a control that its caption does not cover.
@@ -109,9 +154,14 @@ private slots:
         QCOMPARE(Form->pos(), QPoint(307, 110));
         QCOMPARE(Form->frameGeometry().size(), QSize(579, 453));
         QCOMPARE(Form->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(QFontInfo(Form->font()).pixelSize(), 11);
+        // The design's character heights, in pixels, not rounded from points.
+        QCOMPARE(Form->font().pixelSize(), 11);
+        QCOMPARE(Find<TPanel>(*Form, "Panel1")->font().pixelSize(), 11);
         auto* Label = Find<TLabel>(*Form, "Label1");
-        QCOMPARE(QFontInfo(Label->font()).pixelSize(), 13);
+        QCOMPARE(Label->font().pixelSize(), 13);
+        QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Form.get());
+        QCOMPARE(Window->role(), QAccessible::Window);
+        QCOMPARE(Window->text(QAccessible::Name), QString("kolvan 12 ; Tormelsang"));
         QVERIFY(!Label->autoFillBackground());
         QCOMPARE(Find<TGroupBox>(*Form, "GroupBox1")->Color(), clSilver);
 
@@ -139,13 +189,9 @@ private slots:
     {
         const QImage Shot = Form->grab().toImage();
         auto* Panel1 = Find<TPanel>(*Form, "Panel1");
-        const QColor Face = ToQColor(clBtnFace);
+        const QColor Face = AtRest(*Panel1);
         QCOMPARE(PixelAt(Shot, Clear(*Panel1)), Face);
-        // The box is filled silver; the style shades the area its frame encloses.
-        auto* Box = Find<TGroupBox>(*Form, "GroupBox1");
-        QCOMPARE(PixelAt(Shot, Box->mapTo(Form.get(), QPoint(Box->width() / 2, 1))), QColor(192, 192, 192));
-        const QColor BehindTheRhyme = PixelAt(Shot, Clear(*Find<TLabel>(*Form, "Label1")) + QPoint(-10, 0));
-        QCOMPARE_LT(std::abs(BehindTheRhyme.lightness() - 192), 8);
+        QCOMPARE(PixelAt(Shot, {4, 4}), AtRest(*Form));
         // The raised bevel: light above and left, shadow below and right.
         const QRect Edge = Panel1->geometry();
         QCOMPARE_GT(PixelAt(Shot, {Edge.left(), Edge.center().y()}).lightness(), Face.lightness());
@@ -153,6 +199,67 @@ private slots:
         QCOMPARE_LT(PixelAt(Shot, {Edge.right(), Edge.center().y()}).lightness(), Face.lightness());
         QCOMPARE_LT(PixelAt(Shot, {Edge.center().x(), Edge.bottom()}).lightness(), Face.lightness());
         QCOMPARE(PixelAt(Shot, {Edge.left() + 1, Edge.top() + 1}), Face);
+    }
+
+    // Silver through and through, but for the frame's line and the rhyme.
+    void theRhymeBoxIsSilver()
+    {
+        auto* Box = Find<TGroupBox>(*Form, "GroupBox1");
+        const QRect Rhyme = Find<TLabel>(*Form, "Label1")->geometry();
+        const QImage Shot = Box->grab().toImage();
+        int Other = 0;
+        for (int y = 0; y < Box->height(); ++y)
+            for (int x = 0; x < Box->width(); ++x) {
+                const bool Frame = x <= 1 || x >= Box->width() - 1 || y == Box->height() - 1;
+                if (Frame || Rhyme.contains(x, y))
+                    continue;
+                Other += PixelAt(Shot, {x, y}) == QColor(192, 192, 192) ? 0 : 1;
+            }
+        // The frame's top line, the one row of it inside these bounds.
+        QCOMPARE_LE(Other, Box->width());
+        for (int x = 2; x < Box->width() - 2; ++x)
+            QVERIFY2(PixelAt(Shot, {x, Box->height() - 2}) == QColor(192, 192, 192), qPrintable(QString::number(x)));
+    }
+
+    // Text on the box's and the light's own colours reads on any desktop.
+    void textReadsOnADarkDesktop()
+    {
+        const QPalette Desktop = QApplication::palette();
+        // The toolkit hands a new desktop palette on to the windows by events.
+        QApplication::setPalette(DarkDesktop());
+        QCoreApplication::processEvents();
+        const auto Restore = qScopeGuard([&] { QApplication::setPalette(Desktop); });
+        auto* Box = Find<TGroupBox>(*Form, "GroupBox1");
+        auto* Label = Find<TLabel>(*Form, "Label1");
+        auto* Panel1 = Find<TPanel>(*Form, "Panel1");
+        const QColor Silver(192, 192, 192);
+        const QRect Rhyme = Label->geometry().translated(Box->pos());
+        const QImage Dark = Form->grab().toImage();
+        QCOMPARE(PixelAt(Dark, {4, 4}), DarkDesktop().color(QPalette::Window));
+        QCOMPARE_GE(Contrast(TextIn(Dark, Rhyme, Silver), Silver), 4.5);
+
+        SimulatedClock Clock(0);
+        QImage FirstBeat;
+        Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
+        Find<TButton>(*Form, "Button1")->click();
+        const QColor Lime(0, 255, 0);
+        const QRect Name = Panel1->geometry().adjusted(3, 3, -3, -3);
+        QCOMPARE_GE(Contrast(TextIn(FirstBeat, Name, Lime), Lime), 4.5);
+
+        // Back on a light desktop, the text is the desktop's own again.
+        QApplication::setPalette(Desktop);
+        QCoreApplication::processEvents();
+        QCOMPARE(Box->palette().color(QPalette::WindowText), Desktop.color(QPalette::WindowText));
+        QCOMPARE(PixelAt(Form->grab().toImage(), Clear(*Panel1)), AtRest(*Panel1));
+    }
+
+    void aLitPlaceOnALightDesktopKeepsItsText()
+    {
+        SimulatedClock Clock(0);
+        QColor Text;
+        Clock.At(100, [&] { Text = Find<TPanel>(*Form, "Panel1")->palette().color(QPalette::WindowText); });
+        Find<TButton>(*Form, "Button1")->click();
+        QCOMPARE(Text, QApplication::palette().color(QPalette::WindowText));
     }
 
     void whatAGameShows()
@@ -165,11 +272,11 @@ private slots:
         Find<TButton>(*Form, "Button1")->click();
 
         QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel1"))), QColor(0, 255, 0));
-        QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel2"))), ToQColor(clBtnFace));
+        QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel2"))), AtRest(*Find<TPanel>(*Form, "Panel2")));
         const QRect Gone = Find<TPanel>(*Form, "Panel5")->geometry();
         for (QPoint Point : {Gone.topLeft(), Gone.center(), Gone.bottomRight()})
             QCOMPARE(PixelAt(AfterFirstRound, Point), Form->palette().color(QPalette::Window));
-        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), ToQColor(clBtnFace));
+        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), AtRest(*Find<TPanel>(*Form, "Panel1")));
     }
 
     void aPlaceAtRestLooksAsBeforeTheGame()
@@ -188,6 +295,35 @@ private slots:
         Find<TButton>(*Form, "Button1")->click();
         QApplication::setPalette(Desktop);
         QCOMPARE(AtRest, Before);
+    }
+
+    void theKeysOfTheFocusedStart_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    // Start has the focus from the start, keeps it, and a key starts a game.
+    void theKeysOfTheFocusedStart()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        auto* Start = Find<TButton>(*Form, "Button1");
+        QCOMPARE(QApplication::focusWidget(), Start);
+        QTest::keyClick(Form.get(), Qt::Key_Tab);
+        QTest::keyClick(Form.get(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Start);
+
+        SimulatedClock Clock(0);
+        QTest::keyClick(Start, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        QCOMPARE_GE(Clock.Now(), GameLength);
+        QCOMPARE(Find<TPanel>(*Form, "Panel1")->Caption(), "Ovra");
+        QCOMPARE(QApplication::focusWidget(), Start);
     }
 
     void assistiveTechnologyReadsTheCaptions_data()
