@@ -2,7 +2,11 @@
 
 #include "TButton.h"
 #include "TForm.h"
+#ifdef FORMKIT_WATCH_X11_DESTROY
+#include "WindowDestroyedWatch.h"
+#endif
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 #include <algorithm>
@@ -27,10 +31,11 @@ struct HeldMessage {
 std::vector<HeldMessage> HeldMessages;
 std::string ProgramName;
 
+// Whether the toolkit said Text, under Category if one is given.
 bool Held(const char* Category, const char* Text)
 {
     return std::any_of(HeldMessages.begin(), HeldMessages.end(), [&](const HeldMessage& Message) {
-        return Message.Category == Category && Message.Text.contains(QLatin1String(Text));
+        return (!Category || Message.Category == Category) && Message.Text.contains(QLatin1String(Text));
     });
 }
 
@@ -44,14 +49,19 @@ QString WhyNoWindow(const QString& Fatal)
 {
     if (Held("qt.qpa.xcb", "could not connect to display"))
         return "no display could be reached (DISPLAY=" + Environment("DISPLAY") + ")";
-    if (Held("default", "Failed to create wl_display"))
+    if (Held(nullptr, "Failed to create wl_display"))
         return "no Wayland compositor could be reached (WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY") + ")";
     // The toolkit's last word on its platform plugin says which one and why;
     // its closing message only says that none could be started.
     for (auto Message = HeldMessages.rbegin(); Message != HeldMessages.rend(); ++Message)
         if (Message->Category == "qt.qpa.plugin")
             return Message->Text;
-    return Fatal.section('\n', 0, 0);
+    // Otherwise the platform's first complaint says why it fails.
+    const QString Why = Fatal.section('\n', 0, 0);
+    for (const HeldMessage& Message : HeldMessages)
+        if (Message.Type == QtWarningMsg && !Message.Text.startsWith("QStandardPaths:"))
+            return Why + " (" + Message.Text + ")";
+    return Why;
 }
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
@@ -94,7 +104,17 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     ProgramName = FArgc > 0 ? std::filesystem::path(FArgv[0]).filename().string() : "program";
-    HoldingMessages([this] { FToolkit = std::make_unique<QApplication>(FArgc, FArgv); });
+    HoldingMessages([this] {
+        FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
+        // A platform may start without a screen (a framebuffer it cannot
+        // open) and only fail once a window is made.
+        if (!QGuiApplication::primaryScreen())
+            qFatal("no screens available");
+    });
+#ifdef FORMKIT_WATCH_X11_DESTROY
+    FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
+    FToolkit->installNativeEventFilter(FDestroyedWatch.get());
+#endif
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractNativeEventFilter;
 class QApplication;
 class TForm;
 
@@ -50,6 +51,7 @@ private:
     int& FArgc;
     char** FArgv;
     std::unique_ptr<QApplication> FToolkit;
+    std::unique_ptr<QAbstractNativeEventFilter> FDestroyedWatch;
     std::vector<std::unique_ptr<TForm>> FForms;
     TForm* FMainForm = nullptr;
     int FRunningHandlers = 0;

@@ -1,5 +1,6 @@
-# Shared by the end-to-end tests: a real X server with a window manager, the
-# program in it, and the screen read back. Sourced, not run.
+# Shared by the end-to-end tests: a real X server with a window manager and a
+# session bus, the program in it, its controls found as assistive technology
+# finds them, and the screen read back. Sourced, not run.
 
 work=$(mktemp -d)
 pids=()
@@ -12,39 +13,83 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+here=$(dirname "${BASH_SOURCE[0]}")
 
+# Repeats a condition every 50 ms until it holds, or fails after MS ms.
+within() {
+  local ms=$1 what=$2; shift 2
+  local deadline=$(( $(now_ms) + ms ))
+  until "$@"; do
+    (( $(now_ms) < deadline )) || fail "not seen within $ms ms: $what"
+    sleep 0.05
+  done
+}
+
+# A virtual screen (1024x768 unless given) with a window manager and a session
+# bus for assistive technology.
 start_display() {
+  local size=${1:-1024x768}
   # Xvfb picks a free display and writes its number to this pipe.
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$number"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-    sleep 0.1
-  done
-  fail "the window manager did not start"
+  exec {busfd}<> <(:)
+  dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus: $(cat "$work/dbus.log")"
+  export DBUS_SESSION_BUS_ADDRESS
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  within 10000 "the window manager" wm_ready
 }
 
-# Starts the program and waits for its window; sets program_pid, window, and
-# the window's client origin on screen (cx, cy).
+# Sets frame (left right top bottom), the outer size, and the client origin on
+# screen (cx, cy) of the program's window.
+read_window() {
+  read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
+    tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
+  read -r cx cy width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  outer_width=$((width + frame_left + frame_right))
+  outer_height=$((height + frame_top + frame_bottom))
+  outer_left=$((cx - frame_left))
+  outer_top=$((cy - frame_top))
+}
+framed() { [[ -n $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep '=') ]]; }
+at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]]; }
+
+# Starts the program and waits for its window, framed and fitted to its
+# designed outer size; sets program_pid, window and the controls' places.
 start_program() {
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$1" >"$work/program.log" 2>&1 &
+  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=($program_pid)
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' | head -n 1) ||
     fail "no window appeared: $(cat "$work/program.log")"
-  # The window manager decorates the window shortly after it maps, and the
-  # program then refits its client area to the frame.
-  for _ in $(seq 100); do
-    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
-    sleep 0.1
-  done
-  sleep 0.5
-  read -r cx cy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  within 10000 "the window manager's frame" framed
+  within 5000 "the window at its designed size" at_designed_size
+  read_controls
+}
+
+# The controls as assistive technology reports them, in client coordinates:
+# control[NAME]="left top width height" for Panel1..Panel8, Start, box (the
+# rhyme's group box) and the label.
+declare -A control
+read_controls() {
+  local name role x y w h
+  while read -r role x y w h name; do
+    case $role in
+      frame) continue ;;
+      panel) name=box ;;
+      label) [[ $name == Panel? ]] || name=label ;;
+    esac
+    control[$name]="$((x - cx)) $((y - cy)) $w $h"
+  done < <(/usr/bin/python3 "$here/controls.py" geometry) || fail "assistive technology cannot read the window"
+  [[ -n ${control[Start]:-} && -n ${control[Panel8]:-} && -n ${control[box]:-} ]] ||
+    fail "the window's controls were not all found: ${!control[*]}"
 }
 
 snap() { xwd -root -silent | convert xwd:- "$work/screen.miff"; }
@@ -54,23 +99,30 @@ rgb_at() {
   local x=$((cx + $1)) y=$((cy + $2))
   convert "$work/screen.miff" -format "%[fx:int(255*p{$x,$y}.r+.5)] %[fx:int(255*p{$x,$y}.g+.5)] %[fx:int(255*p{$x,$y}.b+.5)]" info:
 }
+lightness() { local c=($1); echo $(( c[0] + c[1] + c[2] )); }
 
-# A part of the window's client area from the last snapshot, saved as $1.
-crop() { convert "$work/screen.miff" -crop "$4x$5+$((cx + $2))+$((cy + $3))" +repage "$work/$1.png"; }
+# A region of the last snapshot, saved as NAME.png: "rhyme" is the inside
+# of the rhyme's box, clear of its frame.
+crop_rhyme() {
+  local b=(${control[box]})
+  convert "$work/screen.miff" -crop "$((b[2] - 6))x$((b[3] - 8))+$((cx + b[0] + 3))+$((cy + b[1] + 5))" +repage "$work/$1.png"
+}
 same_picture() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) == 0 ]]; }
 
-# The designed panels: left, top, width, height, in client coordinates.
-panels=("220 24 97 41" "330 102 98 41" "421 180 98 41" "330 258 98 41"
-        "220 343 97 40" "109 258 98 41" "18 180 98 41" "109 102 98 41")
-background="239 239 239"
-
-# The light edge of panel N's bevel, on its left side.
-bevel_of() { local p=(${panels[$1 - 1]}); rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
-face_of() { local p=(${panels[$1 - 1]}); rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
-panel_gone() { [[ $(bevel_of "$1") == "$background" ]]; }
+# The window's own colour, where no control covers it.
+window_colour() { rgb_at 4 4; }
+# Panel N's light bevel edge (middle of its left side) and its face (just
+# inside the bevel, clear of the caption).
+bevel_of() { local p=(${control[Panel$1]}); rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
+face_of() { local p=(${control[Panel$1]}); rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
+panel_gone() { [[ $(bevel_of "$1") == "$(window_colour)" && $(face_of "$1") == "$(window_colour)" ]]; }
+# The light, the design's pure green.
+lit() { [[ $(face_of "$1") == "0 255 0" ]]; }
+all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
 click_start() {
-  xdotool mousemove --sync $((cx + 437 + 36)) $((cy + 365 + 16)) click 1
+  local s=(${control[Start]})
+  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) click 1
   clicked=$(now_ms)
 }
 since_click() { echo $(( $(now_ms) - clicked )); }
@@ -83,4 +135,13 @@ await() {
     (( $(since_click) < deadline )) || fail "not seen within $deadline ms of the click: $what"
     sleep 0.05
   done
+}
+
+# A game's pauses keep a processor busy; once it is over the program sleeps
+# in its event loop. Idle: under 20 ms of processor time in 200 ms.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
+program_idle() {
+  local before after
+  before=$(cpu_ticks); sleep 0.2; after=$(cpu_ticks)
+  (( (after - before) * 1000 / $(getconf CLK_TCK) < 20 ))
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""Reads the program's window the way assistive technology does, over AT-SPI.
+
+  controls.py geometry        each control: role, x y width height on screen, name
+  controls.py tree            each accessible: depth, role, name
+  controls.py press NAME      the first action (press) of the control named NAME
+  controls.py names           the names of the eight places, in their order
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = "kolvan 12 ; Tormelsang"
+
+
+def window():
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                for frame in app or []:
+                    if frame is not None and frame.name == TITLE:
+                        return frame
+            except GLib.Error:
+                # An application that has just gone away.
+                continue
+        time.sleep(0.1)
+    sys.exit(f"no accessible window named {TITLE!r}")
+
+
+def walk(node, depth=0):
+    yield depth, node
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def main():
+    command = sys.argv[1:]
+    frame = window()
+    if command == ["tree"]:
+        for depth, node in walk(frame):
+            print(depth, node.getRoleName(), repr(node.name))
+    elif command == ["geometry"]:
+        for depth, node in walk(frame):
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(node.getRoleName().replace(" ", "_"), box.x, box.y, box.width, box.height, node.name)
+    elif len(command) == 2 and command[0] == "press":
+        for _, node in walk(frame):
+            if node.name == command[1]:
+                node.queryAction().doAction(0)
+                return
+        sys.exit(f"no control named {command[1]!r}")
+    elif command == ["names"]:
+        places = [node.name for depth, node in walk(frame) if depth == 1 and node.getRoleName() == "label"]
+        print("\n".join(places))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
