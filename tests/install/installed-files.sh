@@ -1,21 +1,46 @@
 #!/usr/bin/env bash
 # Checks what an installation puts in place, in a root of its own: the
-# program, its desktop entry and its icon. $1 is a folder that holds the
+# program where Debian puts games, hardened; its desktop entry, metainfo,
+# icon, manual page, changelog and copyright. $1 is a folder that holds the
 # installed tree (as `cmake --install` or an unpacked package leaves it).
 set -euo pipefail
 root=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-program=$root/usr/bin/kolvan12_P_Tormelsang
-entry=$root/usr/share/applications/tormelsang.desktop
-icon=$root/usr/share/icons/hicolor/scalable/apps/tormelsang.svg
+id=org.tormelsang.tormelsang
+program=$root/usr/games/tormelsang
+entry=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+icon=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
+manual=$root/usr/share/man/man6/tormelsang.6.gz
+doc=$root/usr/share/doc/tormelsang
 
 [[ -x $program ]] || fail "no program at $program"
 file "$program" | grep -q ELF || fail "$program is not a program"
+
+# Debian's hardening, on the binary itself.
+readelf -h "$program" | grep -q 'Position-Independent Executable' || fail "the program is not position-independent"
+readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
+readelf -d "$program" | grep -q BIND_NOW || fail "the program does not bind immediately"
+nm -D "$program" | grep -q __stack_chk_fail || fail "the program has no stack protector"
+nm -D "$program" | grep -q '_chk@' || fail "the program uses no fortified functions"
+
 [[ -f $entry ]] || fail "no desktop entry at $entry"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-[[ -x $root/usr/bin/${exec_line%% *} ]] || fail "the desktop entry starts $exec_line, which is not installed"
+[[ -x $root/usr/games/${exec_line%% *} ]] || fail "the desktop entry starts $exec_line, which is not installed"
+[[ $(sed -n 's/^StartupWMClass=//p' "$entry") == tormelsang ]] || fail "the desktop entry names another window class"
 [[ $(sed -n 's/^Icon=//p' "$entry").svg == "$(basename "$icon")" ]] || fail "the desktop entry names another icon"
 grep -q '<svg' "$icon" || fail "no icon at $icon"
+
+[[ -f $metainfo ]] || fail "no metainfo at $metainfo"
+appstreamcli validate --no-net --pedantic "$metainfo" >"$root.appstream" 2>&1 || fail "$(cat "$root.appstream")"
+grep -Eq '^[EWIP]:' "$root.appstream" && fail "appstreamcli: $(cat "$root.appstream")"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
+
+[[ -f $manual ]] || fail "no manual page at $manual"
+rendered=$(MANWIDTH=80 man -l "$manual" 2>&1) || fail "the manual page does not render: $rendered"
+[[ $rendered == *"tormelsang - a counting-out rhyme"* ]] || fail "the manual page says: $rendered"
+gzip -t "$doc/changelog.gz" || fail "no changelog"
+grep -q '^License: Expat' "$doc/copyright" || fail "the copyright file names no licence"
 echo "1 passed, 0 failed"

@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and checks what
-# it holds and what it depends on. $1: the build folder; $2: the file check.
+# Builds the Debian package, has lintian judge it, unpacks it into a scratch
+# root and checks what it holds and what it depends on. $1: the build folder;
+# $2: the file check.
 set -euo pipefail
 build=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+manifest=$build/install_manifest.txt
+before=$(cat "$manifest" 2>/dev/null || echo none)
 (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || fail "cpack failed: $(cat "$out/cpack.log")"
+[[ $(cat "$manifest" 2>/dev/null || echo none) == "$before" ]] || fail "packaging overwrote $manifest"
 package=$(ls "$out"/tormelsang_*.deb)
+
+# Every tag, infos and pedantic ones included; overrides say why they stay.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$package" >"$out/lintian.log" 2>&1 ||
+  fail "lintian: $(cat "$out/lintian.log")"
+grep -Eq '^[EWIPX]:' "$out/lintian.log" && fail "lintian: $(cat "$out/lintian.log")"
 
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libstdc++6 libc6; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 [[ $(dpkg-deb -f "$package" Package) == tormelsang ]] || fail "the package has another name"
+[[ $(dpkg-deb -f "$package" Maintainer) == *"<"*"@"*">" ]] || fail "the maintainer has no address"
 
 dpkg-deb -x "$package" "$out/root"
 bash "$2" "$out/root"
