@@ -35,13 +35,13 @@ start_display() {
   pids+=($!)
   read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$number"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
   exec {busfd}<> <(:)
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
   read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus: $(cat "$work/dbus.log")"
   export DBUS_SESSION_BUS_ADDRESS
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   within 10000 "the window manager" wm_ready
 }

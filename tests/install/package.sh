@@ -23,6 +23,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libstdc++6 libc6; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
+[[ $(dpkg-deb -f "$package" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 [[ $(dpkg-deb -f "$package" Package) == tormelsang ]] || fail "the package has another name"
 [[ $(dpkg-deb -f "$package" Maintainer) == *"<"*"@"*">" ]] || fail "the maintainer has no address"
 

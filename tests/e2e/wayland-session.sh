@@ -1,0 +1,75 @@
+# The end-to-end tests on Wayland: a real compositor (weston, drawing in
+# software) started for the test with its own runtime folder and socket, the
+# program on Qt's Wayland platform, the screen read back from the compositor.
+# Builds on the X11 session's helpers. Sourced, not run.
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A black desktop with no panel: the window is all that shows.
+cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff000000
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+close-animation=none
+focus-animation=none
+INI
+
+# weston with its headless backend, which has no input devices: input goes
+# through assistive technology, over a session bus of the test's own.
+start_compositor() {
+  exec {busfd}<> <(:)
+  dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus: $(cat "$work/dbus.log")"
+  export DBUS_SESSION_BUS_ADDRESS
+  export WAYLAND_DISPLAY=tormelsang-test
+  # --debug lets the test's screenshooter read the screen.
+  weston --config="$work/weston.ini" --backend=headless-backend.so --width=1024 --height=768 --use-pixman \
+    --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
+  pids+=($!)
+  compositor_up() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "${pids[-1]}" 2>/dev/null; }
+  within 10000 "the compositor" compositor_up
+  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "the compositor did not start: $(tail -n 5 "$work/weston.log")"
+}
+
+snap() {
+  mkdir -p "$work/shots"
+  (cd "$work/shots" && rm -f ./*.png && weston-screenshooter >/dev/null) || fail "the compositor gave no screenshot"
+  convert "$work/shots/"*.png "$work/screen.miff"
+}
+
+# Wayland tells no client where its window is: the window's place is read
+# off the screen, and its controls' places, relative to the window, from
+# assistive technology. Qt draws the decorations itself, a border of equal
+# width on three sides below the title bar.
+start_program() {
+  env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  pids+=($program_pid)
+  cx=0 cy=0
+  read_controls
+  window_shown() {
+    snap
+    read -r outer_width outer_height outer_left outer_top < <(convert "$work/screen.miff" -trim \
+      -format '%w %h %X %Y' info: | tr -d '+')
+    (( outer_width >= width ))
+  }
+  read -r _ _ _ width height _ < <(/usr/bin/python3 "$here/controls.py" geometry | grep '^frame ')
+  within 10000 "the window on the screen" window_shown
+  local border=$(( (outer_width - width) / 2 ))
+  cx=$((outer_left + border))
+  cy=$((outer_top + outer_height - border - height))
+}
+
+# As assistive technology presses it.
+click_start() {
+  /usr/bin/python3 "$here/controls.py" press Start
+  clicked=$(now_ms)
+}
