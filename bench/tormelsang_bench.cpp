@@ -10,9 +10,12 @@
 #include "kolvan12_Tormelsang.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QTest>
 
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -105,8 +109,30 @@ struct ProbeRun {
     long PeakKiB = 0;
 };
 
-// Starts a probe program and reads what it reports on its standard output.
-ProbeRun RunProbe(const std::vector<std::string>& Command)
+// The probe's environment: this process's, on the toolkit platform given.
+std::vector<std::string> EnvironmentFor(const std::string& Platform)
+{
+    std::vector<std::string> Environment;
+    for (char** Variable = environ; *Variable; ++Variable)
+        if (!std::string_view(*Variable).starts_with("QT_QPA_PLATFORM="))
+            Environment.emplace_back(*Variable);
+    Environment.push_back("QT_QPA_PLATFORM=" + Platform);
+    return Environment;
+}
+
+std::vector<char*> Pointers(const std::vector<std::string>& Strings)
+{
+    std::vector<char*> Result;
+    for (const std::string& String : Strings)
+        Result.push_back(const_cast<char*>(String.c_str()));
+    Result.push_back(nullptr);
+    return Result;
+}
+
+// Starts a program with its standard output on a pipe and returns all it
+// wrote there once it has ended successfully.
+std::string OutputOf(const std::vector<std::string>& Command, const std::string& Platform,
+                     Clock::time_point& Started)
 {
     int Pipe[2];
     if (pipe(Pipe) != 0)
@@ -115,14 +141,13 @@ ProbeRun RunProbe(const std::vector<std::string>& Command)
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    std::vector<char*> Arguments;
-    for (const std::string& Argument : Command)
-        Arguments.push_back(const_cast<char*>(Argument.c_str()));
-    Arguments.push_back(nullptr);
+    const std::vector<std::string> Environment = EnvironmentFor(Platform);
+    std::vector<char*> Arguments = Pointers(Command);
+    std::vector<char*> Variables = Pointers(Environment);
 
-    const Clock::time_point Started = Clock::now();
+    Started = Clock::now();
     pid_t Child = 0;
-    const int Failed = posix_spawn(&Child, Arguments[0], &Actions, nullptr, Arguments.data(), environ);
+    const int Failed = posix_spawn(&Child, Arguments[0], &Actions, nullptr, Arguments.data(), Variables.data());
     posix_spawn_file_actions_destroy(&Actions);
     close(Pipe[1]);
     if (Failed != 0) {
@@ -137,10 +162,16 @@ ProbeRun RunProbe(const std::vector<std::string>& Command)
     int Status = 0;
     waitpid(Child, &Status, 0);
     if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
-        throw std::runtime_error(Command[0] + " failed");
+        throw std::runtime_error(Command[0] + " failed on " + Platform);
+    return Output;
+}
 
+// Starts a probe program and reads what it reports.
+ProbeRun RunProbe(const std::vector<std::string>& Command, const std::string& Platform)
+{
+    Clock::time_point Started;
+    std::istringstream Lines(OutputOf(Command, Platform, Started));
     ProbeRun Run;
-    std::istringstream Lines(Output);
     for (std::string Key; Lines >> Key;) {
         if (Key == "first-paint") {
             long long Nanoseconds = 0;
@@ -153,35 +184,95 @@ ProbeRun RunProbe(const std::vector<std::string>& Command)
     return Run;
 }
 
-void StartupAndMemory(const std::string& ProgramProbe, const std::string& BareWindow)
+double MedianStartup(const std::vector<std::string>& Command, const std::string& Platform)
 {
-    std::vector<double> Program;
-    std::vector<double> Bare;
-    std::vector<double> BareWithText;
-    for (int i = 0; i < 20; ++i) {
-        Program.push_back(RunProbe({ProgramProbe}).StartupMs);
-        Bare.push_back(RunProbe({BareWindow}).StartupMs);
-        BareWithText.push_back(RunProbe({BareWindow, "--text"}).StartupMs);
-    }
-    const double P = Summarise(Program).Median;
-    const double B = Summarise(Bare).Median;
-    const double T = Summarise(BareWithText).Median;
-    PrintFigure("start-up to first paint, median of 20",
-                Format("%.1f ms; bare window %.1f ms; ratio %.2f", P, B, P / B), "ratio ≤ 1.2", P / B <= 1.2);
+    std::vector<double> Samples;
+    for (int i = 0; i < 20; ++i)
+        Samples.push_back(RunProbe(Command, Platform).StartupMs);
+    return Summarise(Samples).Median;
+}
+
+double MB(long KiB)
+{
+    return static_cast<double>(KiB) / 1024.0;
+}
+
+struct PlatformFigures {
+    double Program, Bare, BareWithText;
+    long GamePeak, BarePeak, BareWithTextPeak;
+};
+
+PlatformFigures Measure(const std::string& ProgramProbe, const std::string& BareWindow, const std::string& Platform)
+{
+    return {MedianStartup({ProgramProbe}, Platform),
+            MedianStartup({BareWindow}, Platform),
+            MedianStartup({BareWindow, "--text"}, Platform),
+            RunProbe({ProgramProbe, "--game"}, Platform).PeakKiB,
+            RunProbe({BareWindow}, Platform).PeakKiB,
+            RunProbe({BareWindow, "--text"}, Platform).PeakKiB};
+}
+
+void PrintStartupAndMemory(const PlatformFigures& F, const char* Name)
+{
+    PrintFigure(Format("start-up to first paint, median of 20 (%s)", Name),
+                Format("%.1f ms; bare window %.1f ms; ratio %.2f", F.Program, F.Bare, F.Program / F.Bare),
+                "ratio ≤ 1.2", F.Program / F.Bare <= 1.2);
     // The first text a process draws starts the font system; a bare window
     // that shows a caption pays for that too.
-    PrintFigure("the same, against a bare window showing one caption",
-                Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", P, T, P / T), "ratio ≤ 1.2",
-                P / T <= 1.2);
+    PrintFigure(Format("the same, against a bare window showing one caption (%s)", Name),
+                Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", F.Program, F.BareWithText,
+                       F.Program / F.BareWithText),
+                "ratio ≤ 1.2", F.Program / F.BareWithText <= 1.2);
+    PrintFigure(Format("peak resident memory over a whole game (%s)", Name),
+                Format("%.1f MB; bare window %.1f MB (%+.1f MB); with a caption %.1f MB (%+.1f MB)", MB(F.GamePeak),
+                       MB(F.BarePeak), MB(F.GamePeak - F.BarePeak), MB(F.BareWithTextPeak),
+                       MB(F.GamePeak - F.BareWithTextPeak)),
+                "≤ bare window + 5 MB", MB(F.GamePeak - F.BarePeak) <= 5.0);
+}
 
-    const auto MB = [](long KiB) { return static_cast<double>(KiB) / 1024.0; };
-    const long Game = RunProbe({ProgramProbe, "--game"}).PeakKiB;
-    const long Idle = RunProbe({BareWindow}).PeakKiB;
-    const long IdleWithText = RunProbe({BareWindow, "--text"}).PeakKiB;
-    PrintFigure("peak resident memory over a whole game",
-                Format("%.1f MB; bare window %.1f MB (%+.1f MB); with a caption %.1f MB (%+.1f MB)", MB(Game), MB(Idle),
-                       MB(Game - Idle), MB(IdleWithText), MB(Game - IdleWithText)),
-                "≤ bare window + 5 MB", MB(Game - Idle) <= 5.0);
+void StartupAndMemory(const std::string& ProgramProbe, const std::string& BareWindow)
+{
+    const PlatformFigures X11 = Measure(ProgramProbe, BareWindow, "xcb");
+    PrintStartupAndMemory(X11, "X11");
+    const PlatformFigures Wayland = Measure(ProgramProbe, BareWindow, "wayland");
+    PrintStartupAndMemory(Wayland, "Wayland");
+    PrintFigure("peak resident memory over a whole game, Wayland against X11",
+                Format("%+.1f MB (%.1f MB against %.1f MB)", MB(Wayland.GamePeak - X11.GamePeak), MB(Wayland.GamePeak),
+                       MB(X11.GamePeak)),
+                "≤ +2 MB", MB(Wayland.GamePeak - X11.GamePeak) <= 2.0);
+}
+
+// Clicks far faster than games end, on the window's real platform: the
+// stack one level of nesting costs, and the depth limit's share of the
+// stack in force.
+void StackPerLevel(TForm1& Form)
+{
+    SimulatedClock Simulated;
+    auto* Start = Form.findChild<TButton*>("Button1");
+    constexpr int Levels = 50;
+    std::uintptr_t Top = 0;
+    std::size_t Deepest = 0;
+    int Depth = 0;
+    std::function<void()> Click = [&] {
+        const char Frame = 0;
+        const auto Here = reinterpret_cast<std::uintptr_t>(&Frame);
+        if (Top == 0)
+            Top = Here;
+        Deepest = std::max<std::size_t>(Deepest, Top - Here);
+        if (++Depth < Levels)
+            Simulated.At(Simulated.Now() + 20, Click);
+        QTest::mouseClick(Start, Qt::LeftButton);
+    };
+    Click();
+    const std::size_t PerLevel = Deepest / (Levels - 1);
+    rlimit Stack{};
+    getrlimit(RLIMIT_STACK, &Stack);
+    const double AtTheLimit = static_cast<double>(PerLevel) * TApplication::MaxNestedHandlers;
+    PrintFigure(Format("stack a nesting level costs (%s)", qPrintable(QGuiApplication::platformName())),
+                Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel,
+                       TApplication::MaxNestedHandlers, AtTheLimit / 1024, static_cast<double>(Stack.rlim_cur) / 1024,
+                       100 * AtTheLimit / static_cast<double>(Stack.rlim_cur)),
+                "≤ 25 % of the stack at the limit", AtTheLimit <= static_cast<double>(Stack.rlim_cur) / 4);
 }
 
 void HeapAcrossGames(TForm1& Form)
@@ -229,6 +320,7 @@ int main(int argc, char* argv[])
         PrintFigureHeader();
         StartupAndMemory(ProgramProbe, BareWindow);
         HeapAcrossGames(Form);
+        StackPerLevel(Form);
     } catch (const std::exception& Failure) {
         std::fprintf(stderr, "benchmark failed: %s\n", Failure.what());
         return 1;

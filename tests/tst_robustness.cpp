@@ -44,12 +44,12 @@ public:
             return;
         }
         Games.push_back(std::make_unique<Game>());
-        Game& Played = *Games.back();
-        Played = {FClock.Now(), 0, ++FDepth, false};
+        Game& Started = *Games.back();
+        Started = {FClock.Now(), 0, ++FDepth, false};
         Deepest = std::max(Deepest, FDepth);
         QTest::mouseClick(FStart, Qt::LeftButton);
-        Played.End = FClock.Now();
-        Played.Ended = true;
+        Started.End = FClock.Now();
+        Started.Ended = true;
         --FDepth;
     }
 
@@ -102,30 +102,47 @@ std::size_t StackLimit()
 class RobustnessTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<SimulatedClock> Clock;
+    std::unique_ptr<GameRecorder> Recorder;
+    std::unique_ptr<Player> Played;
+
 private slots:
+    void init()
+    {
+        Form = std::make_unique<TForm1>(Application);
+        Form->show();
+        Clock = std::make_unique<SimulatedClock>(0);
+        Recorder = std::make_unique<GameRecorder>(*Form, *Clock);
+        Played = std::make_unique<Player>(*Form, *Clock);
+    }
+
+    void cleanup()
+    {
+        Played.reset();
+        Recorder.reset();
+        Clock.reset();
+        Form.reset();
+    }
+
     // A hundred clicks on Start at random times, each during a game: most
     // nest inside the game before them, some come after a nested game has
     // ended, in the game it returned to.
     void aHundredClicksDuringGames()
     {
-        TForm1 Form(Application);
-        Form.show();
-        SimulatedClock Clock(0);
-        GameRecorder Recorder(Form, Clock);
-        Player Played(Form, Clock);
 
         std::mt19937 Random(20261218);
         std::uniform_int_distribution<std::uint32_t> Gap(1, GameLength * 3 / 2);
         std::uint32_t When = 0;
         for (int i = 0; i < 100; ++i)
-            Played.ClickAt(When += Gap(Random));
-        Played.Click();
+            Played->ClickAt(When += Gap(Random));
+        Played->Click();
 
-        QCOMPARE(Played.Games.size(), 101u);
-        CheckNesting(Played);
-        CheckGameOver(Recorder);
-        QCOMPARE_GT(Played.Deepest, 10);
-        qInfo("nesting: %d games deep at most; %zu bytes of stack a level", Played.Deepest, Played.StackPerLevel());
+        QCOMPARE(Played->Games.size(), 101u);
+        CheckNesting(*Played);
+        CheckGameOver(*Recorder);
+        QCOMPARE_GT(Played->Deepest, 10);
+        qInfo("nesting: %d games deep at most; %zu bytes of stack a level", Played->Deepest, Played->StackPerLevel());
     }
 
     // Clicks far faster than games end: Start takes them up to the depth
@@ -133,42 +150,37 @@ private slots:
     // them again after.
     void clicksPastTheDepthLimit()
     {
-        TForm1 Form(Application);
-        Form.show();
-        SimulatedClock Clock(0);
-        GameRecorder Recorder(Form, Clock);
-        Player Played(Form, Clock);
-        auto* Start = Form.findChild<TButton*>("Button1");
+        auto* Start = Form->findChild<TButton*>("Button1");
 
         constexpr int Limit = TApplication::MaxNestedHandlers;
         constexpr std::uint32_t Every = 20;
         bool DisabledAtTheLimit = false;
         for (std::uint32_t i = 1; i < Limit + 20; ++i)
-            Played.ClickAt(i * Every);
-        Clock.At(Limit * Every + 5, [&] { DisabledAtTheLimit = !Start->isEnabled(); });
+            Played->ClickAt(i * Every);
+        Clock->At(Limit * Every + 5, [&] { DisabledAtTheLimit = !Start->isEnabled(); });
         // The innermost game ends a game's length after its click; a click
         // soon after that nests again.
         const std::uint32_t AfterALevel = (Limit - 1) * Every + GameLength + 50;
-        Clock.At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
-        Played.ClickAt(AfterALevel);
-        Played.Click();
+        Clock->At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
+        Played->ClickAt(AfterALevel);
+        Played->Click();
 
         QVERIFY(DisabledAtTheLimit);
-        QCOMPARE(Played.Deepest, Limit);
-        QCOMPARE(Played.Refused, 20);
-        QCOMPARE(static_cast<int>(Played.Games.size()), Limit + 1);
-        QCOMPARE_GT(Played.Games.back()->Start, AfterALevel - 1);
-        CheckNesting(Played);
-        CheckGameOver(Recorder);
+        QCOMPARE(Played->Deepest, Limit);
+        QCOMPARE(Played->Refused, 20);
+        QCOMPARE(static_cast<int>(Played->Games.size()), Limit + 1);
+        QCOMPARE_GT(Played->Games.back()->Start, AfterALevel - 1);
+        CheckNesting(*Played);
+        CheckGameOver(*Recorder);
         QVERIFY(Start->isEnabled());
 
         // The limit leaves the stack in force a wide margin: a quarter of it
         // at most, at the deepest level.
-        const std::size_t PerLevel = Played.StackPerLevel();
+        const std::size_t PerLevel = Played->StackPerLevel();
         const std::size_t Stack = StackLimit();
         qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit,
-              PerLevel, Played.DeepestStack, Stack);
-        QCOMPARE_LT(Played.DeepestStack, Stack / 4);
+              PerLevel, Played->DeepestStack, Stack);
+        QCOMPARE_LT(Played->DeepestStack, Stack / 4);
     }
 };
 
