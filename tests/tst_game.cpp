@@ -298,6 +298,8 @@ private slots:
     }
 };
 
+// Every non-aligned form is replaced, so that what one form allocates any
+// other may free (as the sanitizers check).
 void* operator new(std::size_t Size)
 {
     if (Size == sizeof(TRingNode) && FailingNode != 0 && ++NodesTaken == FailingNode) {
@@ -309,12 +311,51 @@ void* operator new(std::size_t Size)
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t Size)
+{
+    return ::operator new(Size);
+}
+
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(Size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t Size, const std::nothrow_t& NoThrow) noexcept
+{
+    return ::operator new(Size, NoThrow);
+}
+
 void operator delete(void* Taken) noexcept
 {
     std::free(Taken);
 }
 
+void operator delete[](void* Taken) noexcept
+{
+    std::free(Taken);
+}
+
 void operator delete(void* Taken, std::size_t) noexcept
+{
+    std::free(Taken);
+}
+
+void operator delete[](void* Taken, std::size_t) noexcept
+{
+    std::free(Taken);
+}
+
+void operator delete(void* Taken, const std::nothrow_t&) noexcept
+{
+    std::free(Taken);
+}
+
+void operator delete[](void* Taken, const std::nothrow_t&) noexcept
 {
     std::free(Taken);
 }
