@@ -16,7 +16,7 @@ struct TRingNode {
 };
 
 // The controls Panel1 … Label1 come from the window description, in its order.
-class TForm1 : public TForm, private Ui::TForm1 {
+class TForm1 : public TForm, private Ui::Form1 {
 public:
     explicit TForm1(TComponent* AOwner);
 
