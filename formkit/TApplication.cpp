@@ -8,6 +8,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QFont>
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,10 @@ void TApplication::Initialize()
         if (!QGuiApplication::primaryScreen())
             qFatal("no screens available");
     });
+    // The design's face is an old Windows bitmap font that Wine and Linux
+    // desktops lack: a sans-serif face stands in at the same pixel height.
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
 #ifdef FORMKIT_WATCH_X11_DESTROY
     FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
     FToolkit->installNativeEventFilter(FDestroyedWatch.get());

@@ -299,7 +299,10 @@ private slots:
 };
 
 // Every non-aligned form is replaced, so that what one form allocates any
-// other may free (as the sanitizers check).
+// other may free (as the sanitizers check). These are the allocation
+// functions: what they free, they allocated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t Size)
 {
     if (Size == sizeof(TRingNode) && FailingNode != 0 && ++NodesTaken == FailingNode) {
@@ -359,6 +362,8 @@ void operator delete[](void* Taken, const std::nothrow_t&) noexcept
 {
     std::free(Taken);
 }
+
+#pragma GCC diagnostic pop
 
 FORMKIT_TEST_MAIN(GameTest)
 #include "tst_game.moc"

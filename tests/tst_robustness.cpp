@@ -7,7 +7,11 @@
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <random>
 
@@ -89,12 +93,21 @@ void CheckGameOver(const GameRecorder& Recorder)
         QVERIFY(!Panel->Visible());
 }
 
+// The main thread's stack: what the program reserves on Windows, the limit
+// in force elsewhere.
 std::size_t StackLimit()
 {
+#ifdef _WIN32
+    ULONG_PTR Low = 0;
+    ULONG_PTR High = 0;
+    GetCurrentThreadStackLimits(&Low, &High);
+    return High - Low;
+#else
     rlimit Limit{};
     if (getrlimit(RLIMIT_STACK, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<std::size_t>::max();
     return Limit.rlim_cur;
+#endif
 }
 
 } // namespace

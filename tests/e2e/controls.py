@@ -5,6 +5,10 @@
   controls.py tree            each accessible: depth, role, name
   controls.py press NAME      the first action (press) of the control named NAME
   controls.py names           the names of the eight places, in their order
+  controls.py design UI X Y   each control as geometry prints it, from the
+                              window description UI, for a client area at X Y
+                              (for programs that assistive technology cannot
+                              reach, such as those under Wine)
 """
 import sys
 import time
@@ -38,8 +42,29 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+ROLES = {"TPanel": "label", "TButton": "push_button", "TGroupBox": "panel", "TLabel": "label"}
+
+
+def design(description, left, top):
+    import xml.etree.ElementTree as ElementTree
+
+    def place(widget, x, y):
+        for child in widget.findall("widget"):
+            rect = child.find("property[@name='geometry']/rect")
+            cx, cy = x + int(rect.find("x").text), y + int(rect.find("y").text)
+            text = child.find("property[@name='text']/string")
+            name = text.text if text is not None else ""
+            print(ROLES[child.get("class")], cx, cy, rect.find("width").text, rect.find("height").text, name)
+            place(child, cx, cy)
+
+    place(ElementTree.parse(description).getroot().find("widget"), left, top)
+
+
 def main():
     command = sys.argv[1:]
+    if len(command) == 4 and command[0] == "design":
+        design(command[1], int(command[2]), int(command[3]))
+        return
     frame = window()
     if command == ["tree"]:
         for depth, node in walk(frame):

@@ -80,6 +80,10 @@ start_program() {
 declare -A control
 read_controls() {
   local name role x y w h
+  local source=(geometry)
+  # Wine reaches no assistive technology on Linux: its window is read from
+  # the description.
+  [[ ${controls_from:-} == description ]] && source=(design "$here/../../src/kolvan12_Tormelsang.ui" "$cx" "$cy")
   while read -r role x y w h name; do
     case $role in
       frame) continue ;;
@@ -87,7 +91,7 @@ read_controls() {
       label) [[ $name == Panel? ]] || name=label ;;
     esac
     control[$name]="$((x - cx)) $((y - cy)) $w $h"
-  done < <(/usr/bin/python3 "$here/controls.py" geometry) || fail "assistive technology cannot read the window"
+  done < <(/usr/bin/python3 "$here/controls.py" "${source[@]}") || fail "assistive technology cannot read the window"
   [[ -n ${control[Start]:-} && -n ${control[Panel8]:-} && -n ${control[box]:-} ]] ||
     fail "the window's controls were not all found: ${!control[*]}"
 }

@@ -1,0 +1,20 @@
+# The real program, as a user meets it.
+foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
+               start-up-failures wayland-play-a-game)
+  add_test(NAME e2e_${script}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
+  # A game keeps a processor busy (its pauses poll the clock), and the screen
+  # is read back while it plays: give each its own pair of processors.
+  set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2)
+endforeach()
+
+# What users get is the release build: installed, packaged, judged.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_test(NAME install
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install-root
+            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
+  add_test(NAME package
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
+            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
+  set_tests_properties(package PROPERTIES TIMEOUT 120)
+endif()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The Windows installer: built by CPack, it installs silently into a fresh
+# Wine prefix with a Start-menu entry, the installed program starts and shows
+# its window, and the uninstaller removes it all. $1: the build folder.
+set -euo pipefail
+source "$(dirname "$0")/wine-session.sh"
+
+(cd "$1" && cpack -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed: $(cat "$work/cpack.log")"
+installer=$(ls "$work"/package/tormelsang-*-win64.exe)
+
+start_display
+start_wine
+wine "$installer" /S || fail "the installer failed"
+wineserver --wait
+folder=$(winepath -u 'C:\Program Files\Tormelsang')
+for file in tormelsang.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+            libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt Uninstall.exe; do
+  [[ -f $folder/$file ]] || fail "not installed: $file"
+done
+menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tormelsang')
+[[ -f $menu/Tormelsang.lnk ]] || fail "no Start-menu entry in $menu: $(ls "$menu" 2>&1)"
+
+# Started as installed, with nothing else to find its libraries by.
+unset WINEPATH
+start_program wine "$folder/tormelsang.exe"
+wmctrl -c 'kolvan 12 ; Tormelsang'
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+within 10000 "the installed program's end after a close" program_ended
+
+wine "$folder/Uninstall.exe" /S || fail "the uninstaller failed"
+wineserver --wait
+gone() { [[ ! -e $folder/tormelsang.exe && ! -e $menu ]]; }
+within 10000 "the program and its Start-menu entry removed" gone
+echo "1 passed, 0 failed"
