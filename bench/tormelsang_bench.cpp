@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -177,6 +178,8 @@ ProbeRun RunProbe(const std::vector<std::string>& Command, const std::string& Pl
             long long Nanoseconds = 0;
             Lines >> Nanoseconds;
             Run.StartupMs = MillisecondsBetween(Started, Clock::time_point(std::chrono::nanoseconds(Nanoseconds)));
+        } else if (Key == "startup-ms") {
+            Lines >> Run.StartupMs;
         } else if (Key == "maxrss") {
             Lines >> Run.PeakKiB;
         }
@@ -184,10 +187,10 @@ ProbeRun RunProbe(const std::vector<std::string>& Command, const std::string& Pl
     return Run;
 }
 
-double MedianStartup(const std::vector<std::string>& Command, const std::string& Platform)
+double MedianStartup(const std::vector<std::string>& Command, const std::string& Platform, int Runs = 20)
 {
     std::vector<double> Samples;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < Runs; ++i)
         Samples.push_back(RunProbe(Command, Platform).StartupMs);
     return Summarise(Samples).Median;
 }
@@ -240,6 +243,53 @@ void StartupAndMemory(const std::string& ProgramProbe, const std::string& BareWi
                 Format("%+.1f MB (%.1f MB against %.1f MB)", MB(Wayland.GamePeak - X11.GamePeak), MB(Wayland.GamePeak),
                        MB(X11.GamePeak)),
                 "≤ +2 MB", MB(Wayland.GamePeak - X11.GamePeak) <= 2.0);
+}
+
+// The Windows probes under Wine, on the same display: the pauses as the
+// probe measures them in its window's event loop, and start-up from the
+// moment Wine created the process (Wine's own start before that is not
+// Windows').
+void WindowsUnderWine(const std::string& Folder)
+{
+    const std::string Wine = "/usr/bin/wine";
+    const std::string Probe = Folder + "/startup_probe.exe";
+    const std::string Bare = Folder + "/bare_window.exe";
+
+    Clock::time_point Started;
+    std::istringstream Lines(OutputOf({Wine, Probe, "--pause"}, "windows", Started));
+    std::map<int, std::vector<double>> Overshoots;
+    for (std::string Key; Lines >> Key;)
+        if (Key == "pause") {
+            int Ms = 0;
+            double Overshoot = 0;
+            Lines >> Ms >> Overshoot;
+            Overshoots[Ms].push_back(Overshoot);
+        }
+    PrintDistributionHeader();
+    for (const auto& [Ms, Samples] : Overshoots) {
+        const Summary Figures = Summarise(Samples);
+        PrintDistribution(Format("Pause(%d) overshoot", Ms), Figures,
+                          "median ≤ 2, p99 ≤ 4 (1 and 3 beyond the algorithm's own 1)",
+                          Figures.Median <= 2.0 && Figures.P99 <= 4.0);
+    }
+
+    std::printf("\n");
+    PrintFigureHeader();
+    const double Program = MedianStartup({Wine, Probe}, "windows", 10);
+    const double BareStart = MedianStartup({Wine, Bare}, "windows", 10);
+    const double BareText = MedianStartup({Wine, Bare, "--text"}, "windows", 10);
+    PrintFigure("start-up to first paint, median of 10", Format("%.1f ms; bare window %.1f ms; ratio %.2f", Program,
+                                                                 BareStart, Program / BareStart),
+                "ratio ≤ 1.2", Program / BareStart <= 1.2);
+    PrintFigure("the same, against a bare window showing one caption",
+                Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", Program, BareText,
+                       Program / BareText),
+                "ratio ≤ 1.2", Program / BareText <= 1.2);
+    const long Game = RunProbe({Wine, Probe, "--game"}, "windows").PeakKiB;
+    const long Idle = RunProbe({Wine, Bare}, "windows").PeakKiB;
+    PrintFigure("peak working set over a whole game",
+                Format("%.1f MB; bare window %.1f MB (%+.1f MB)", MB(Game), MB(Idle), MB(Game - Idle)),
+                "≤ bare window + 5 MB", MB(Game - Idle) <= 5.0);
 }
 
 // Clicks far faster than games end, on the window's real platform: the
@@ -297,12 +347,13 @@ void HeapAcrossGames(TForm1& Form)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s STARTUP-PROBE BARE-WINDOW\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s STARTUP-PROBE BARE-WINDOW [WINDOWS-PROBES-FOLDER]\n", argv[0]);
         return 2;
     }
     const std::string ProgramProbe = argv[1];
     const std::string BareWindow = argv[2];
+    const std::string WindowsProbes = argc == 4 ? argv[3] : "";
 
     TApplication Instance(argc, argv);
     Application->Initialize();
@@ -321,6 +372,11 @@ int main(int argc, char* argv[])
         StartupAndMemory(ProgramProbe, BareWindow);
         HeapAcrossGames(Form);
         StackPerLevel(Form);
+
+        if (!WindowsProbes.empty()) {
+            std::printf("\n### Windows, under Wine\n\n");
+            WindowsUnderWine(WindowsProbes);
+        }
     } catch (const std::exception& Failure) {
         std::fprintf(stderr, "benchmark failed: %s\n", Failure.what());
         return 1;

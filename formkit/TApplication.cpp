@@ -122,7 +122,7 @@ void TApplication::Initialize()
 #endif
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> Form)
+void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
 {
     if (!FMainForm)
         FMainForm = Form.get();

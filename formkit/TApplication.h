@@ -26,7 +26,7 @@ public:
     {
         auto Form = std::make_unique<TFormClass>(this);
         Reference = Form.get();
-        AddForm(std::unique_ptr<TForm>(std::move(Form)));
+        AdoptForm(std::unique_ptr<TForm>(std::move(Form)));
     }
 
     // Shows the main window and handles events until it has been closed.
@@ -45,7 +45,7 @@ public:
     static constexpr int MaxNestedHandlers = 100;
 
 private:
-    void AddForm(std::unique_ptr<TForm> Form);
+    void AdoptForm(std::unique_ptr<TForm> Form);
     void SetButtonsTakeClicks(bool Value);
 
     int& FArgc;
