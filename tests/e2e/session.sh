@@ -179,3 +179,21 @@ watch_a_whole_game() {
   same_picture end ab || fail "the label does not show \"ab\" after the game"
   kill -0 "$program_pid" || fail "the program ended by itself"
 }
+
+# A close through the window manager while a game plays: the window stays
+# until the game is over, then the program ends successfully.
+close_during_a_game() {
+  click_start
+  await 1500 "Panel1 lit" lit 1
+  wmctrl -c 'kolvan 12 ; Tormelsang'
+
+  await 4000 "Panel5 gone after the first round" panel_gone 5
+  xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' >/dev/null || fail "the window closed during the game"
+
+  program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+  within 40000 "the program's end after the game" program_ended
+  local status=0
+  wait "$program_pid" || status=$?
+  (( status == 0 )) || fail "the program ended with status $status"
+  (( $(since_click) >= 21000 )) || fail "the program ended $(since_click) ms after the click, before the game was over"
+}
