@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cstdlib>
+
 void ApplyDesignFontHeight(QWidget& Widget)
 {
     const QVariant Height = Widget.property("FontHeight");

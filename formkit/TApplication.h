@@ -41,7 +41,6 @@ public:
     // MaxNestedHandlers, buttons take no clicks until a level has ended.
     void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
     bool HandlerRunning() const { return FRunningHandlers > 0; }
-    int RunningHandlers() const { return FRunningHandlers; }
     static constexpr int MaxNestedHandlers = 100;
 
 private:

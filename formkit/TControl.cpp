@@ -106,8 +106,8 @@ void TControl::ApplyColors()
         Text = Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black)
                                                                                     : QColor(Qt::white);
         Palette.setColor(FWidget.foregroundRole(), Text);
+        // A box's own text role, and the one its labels read.
         Palette.setColor(QPalette::WindowText, Text);
-        Palette.setColor(QPalette::Text, Text);
     }
     FWidget.setPalette(Palette);
     FWidget.setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "TGroupBox.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
@@ -13,10 +14,19 @@ void TGroupBox::paintEvent(QPaintEvent* Event)
         QPainter(this).fillRect(InsideTheFrame(), palette().brush(backgroundRole()));
 }
 
+void TGroupBox::changeEvent(QEvent* Event)
+{
+    QGroupBox::changeEvent(Event);
+    if (Event->type() == QEvent::StyleChange)
+        FInsideFor = QSize();
+}
+
 // Styles place the frame's line in their own ways (below a title, inset from
 // the edge): the frame drawn alone on a clear picture shows where it runs.
 QRect TGroupBox::InsideTheFrame() const
 {
+    if (FInsideFor == size())
+        return FInside;
     QImage Frame(size(), QImage::Format_ARGB32_Premultiplied);
     Frame.fill(Qt::transparent);
     QStyleOptionGroupBox Option;
@@ -33,5 +43,7 @@ QRect TGroupBox::InsideTheFrame() const
             if (qAlpha(Line[x]) != 0)
                 Drawn |= QRect(x, y, 1, 1);
     }
-    return Drawn.adjusted(1, 1, -1, -1);
+    FInsideFor = size();
+    FInside = Drawn.adjusted(1, 1, -1, -1);
+    return FInside;
 }

@@ -12,7 +12,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     QRect InsideTheFrame() const;
+
+    // The box repaints with every word the rhyme shows: where the frame runs
+    // is found once for each size and style.
+    mutable QRect FInside;
+    mutable QSize FInsideFor;
 };

@@ -27,18 +27,14 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tormelsang.6.gz DESTINATION ${CMAKE_IN
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tormelsang COMPONENT ${TORMELSANG_COMPONENT})
 
-# A Debian package: cpack -G DEB in the build folder.
+# The Debian package's own settings: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
-set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${TORMELSANG_COMPONENT};/")
-set(CPACK_PACKAGE_NAME tormelsang)
-set(CPACK_PACKAGE_VENDOR "Tormelsang developers")
 set(CPACK_PACKAGE_CONTACT "Tormelsang developers <developers@tormelsang.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counting-out rhyme among eight children in a circle")
 set(CPACK_PACKAGE_DESCRIPTION
   "Eight children sit in a circle and count out the rhyme “ein Blatt fällt ab”.\n The child the last word reaches leaves, until the circle is empty.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tormelsang.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -48,4 +44,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # Without it a Wayland session runs the program through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
-include(CPack)

@@ -255,6 +255,13 @@ private slots:
 
     void aLitPlaceOnALightDesktopKeepsItsText()
     {
+        // Dark blue text, which reads on lime as black does.
+        const QPalette Desktop = QApplication::palette();
+        QPalette Blue = Desktop;
+        Blue.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        QApplication::setPalette(Blue);
+        QCoreApplication::processEvents();
+        const auto Restore = qScopeGuard([&] { QApplication::setPalette(Desktop); });
         SimulatedClock Clock(0);
         QColor Text;
         Clock.At(100, [&] { Text = Find<TPanel>(*Form, "Panel1")->palette().color(QPalette::WindowText); });
