@@ -7,6 +7,9 @@ foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-
   # is read back while it plays: give each its own pair of processors.
   set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2)
 endforeach()
+# These time the game on the screen against its deadlines: nothing else of
+# the test run may take the processors from them.
+set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game PROPERTIES RUN_SERIAL ON)
 
 # What users get is the release build: installed, packaged, judged.
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")

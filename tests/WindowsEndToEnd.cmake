@@ -9,3 +9,5 @@ foreach(script windows-play-a-game windows-close-during-a-game windows-installer
   set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 180 PROCESSORS 2
                        ENVIRONMENT "${WINE_LIBRARIES}")
 endforeach()
+# As on Linux, the tests that time the game on the screen run alone.
+set_tests_properties(e2e_windows-play-a-game e2e_windows-close-during-a-game PROPERTIES RUN_SERIAL ON)

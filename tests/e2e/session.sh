@@ -11,9 +11,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure shows, besides its cause, the last words of every server the
+# test started and of the program.
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- ${log##*/}:"; tail -n 5 "$log"; } >&2
+  done
+  exit 1
+}
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 here=$(dirname "${BASH_SOURCE[0]}")
+
+# The test's own servers and the program's start-up are waited for as long as
+# a loaded machine may need; only what the program does is timed tightly.
+setup_ms=30000
 
 # Repeats a condition every 50 ms until it holds, or fails after MS ms.
 within() {
@@ -29,21 +42,27 @@ within() {
 # bus for assistive technology.
 start_display() {
   local size=${1:-1024x768}
-  # Xvfb picks a free display and writes its number to this pipe.
-  exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # Xvfb picks a free display and writes its number to this pipe. Servers
+  # that start together probe the same numbers without a lock file and can
+  # take over each other's socket: the tests' servers start one at a time.
+  exec {displayfd}<> <(:) {startlock}>"${TMPDIR:-/tmp}/tormelsang-e2e-display.lock"
+  flock "$startlock"
+  Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp {startlock}>&- >"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  read -r -t $((setup_ms / 1000)) number <&"$displayfd" || fail "Xvfb did not start"
+  exec {startlock}>&-
   export DISPLAY=":$number"
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb gave display $DISPLAY, which does not answer"
   exec {busfd}<> <(:)
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
-  read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus: $(cat "$work/dbus.log")"
+  read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
   export DBUS_SESSION_BUS_ADDRESS
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  # Its settings and log are the test's own, not the user's.
+  XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  within 10000 "the window manager" wm_ready
+  within "$setup_ms" "the window manager" wm_ready
 }
 
 # Sets frame (left right top bottom), the outer size, and the client origin on
@@ -67,10 +86,10 @@ start_program() {
   env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=($program_pid)
-  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' | head -n 1) ||
-    fail "no window appeared: $(cat "$work/program.log")"
-  within 10000 "the window manager's frame" framed
-  within 5000 "the window at its designed size" at_designed_size
+  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
+    head -n 1) || fail "no window appeared"
+  within "$setup_ms" "the window manager's frame" framed
+  within "$setup_ms" "the window at its designed size" at_designed_size
   read_controls
 }
 

@@ -27,7 +27,7 @@ start_compositor() {
   exec {busfd}<> <(:)
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
-  read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus: $(cat "$work/dbus.log")"
+  read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
   export DBUS_SESSION_BUS_ADDRESS
   export WAYLAND_DISPLAY=tormelsang-test
   # --debug lets the test's screenshooter read the screen.
@@ -35,8 +35,8 @@ start_compositor() {
     --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
   pids+=($!)
   compositor_up() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "${pids[-1]}" 2>/dev/null; }
-  within 10000 "the compositor" compositor_up
-  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "the compositor did not start: $(tail -n 5 "$work/weston.log")"
+  within "$setup_ms" "the compositor" compositor_up
+  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "the compositor did not start"
 }
 
 snap() {
@@ -62,7 +62,7 @@ start_program() {
     (( outer_width >= width ))
   }
   read -r _ _ _ width height _ < <(/usr/bin/python3 "$here/controls.py" geometry | grep '^frame ')
-  within 10000 "the window on the screen" window_shown
+  within "$setup_ms" "the window on the screen" window_shown
   local border=$(( (outer_width - width) / 2 ))
   cx=$((outer_left + border))
   cy=$((outer_top + outer_height - border - height))

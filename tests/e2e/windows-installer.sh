@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/wine-session.sh"
 
-(cd "$1" && cpack -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed: $(cat "$work/cpack.log")"
+(cd "$1" && cpack -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed"
 installer=$(ls "$work"/package/tormelsang-*-win64.exe)
 
 start_display

@@ -18,6 +18,6 @@ at_designed_size() {
 
 # Sets the prefix up before the clock of any test starts.
 start_wine() {
-  wineboot --init >"$work/wineboot.log" 2>&1 || fail "Wine did not set up its prefix: $(cat "$work/wineboot.log")"
+  wineboot --init >"$work/wineboot.log" 2>&1 || fail "Wine did not set up its prefix"
   wineserver --wait
 }
