@@ -5,7 +5,6 @@
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 ends_well() {
   local status=0
   wait "$program_pid" || status=$?

@@ -160,6 +160,8 @@ await() {
   done
 }
 
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
 # A game's pauses keep a processor busy; once it is over the program sleeps
 # in its event loop. Idle: under 20 ms of processor time in 200 ms.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
@@ -209,7 +211,6 @@ close_during_a_game() {
   await 4000 "Panel5 gone after the first round" panel_gone 5
   xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' >/dev/null || fail "the window closed during the game"
 
-  program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
   within 40000 "the program's end after the game" program_ended
   local status=0
   wait "$program_pid" || status=$?

@@ -24,7 +24,6 @@ menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tormels
 unset WINEPATH
 start_program wine "$folder/tormelsang.exe"
 wmctrl -c 'kolvan 12 ; Tormelsang'
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 within 10000 "the installed program's end after a close" program_ended
 
 wine "$folder/Uninstall.exe" /S || fail "the uninstaller failed"
