@@ -11,20 +11,27 @@ install(FILES ${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metain
 install(FILES ${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT ${TORMELSANG_COMPONENT})
 
-# The manual page and the changelog, compressed as Debian keeps them: at the
+# The manual pages, English and German, name the version they describe.
+configure_file(tormelsang.6.in man/man6/tormelsang.6 @ONLY)
+configure_file(tormelsang.de.6.in man/de/man6/tormelsang.6 @ONLY)
+configure_file(changelog doc/changelog COPYONLY)
+
+# The manual pages and the changelog, compressed as Debian keeps them: at the
 # highest level, without a time stamp.
 set(compressed)
-foreach(document tormelsang.6 changelog)
+foreach(document man/man6/tormelsang.6 man/de/man6/tormelsang.6 doc/changelog)
   add_custom_command(OUTPUT ${document}.gz
-    COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/${document} > ${document}.gz
-    DEPENDS ${document}
+    COMMAND gzip -9nc ${document} > ${document}.gz
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${document}
     VERBATIM)
   list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${document}.gz)
 endforeach()
 add_custom_target(compressed_documents ALL DEPENDS ${compressed})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tormelsang.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/man6/tormelsang.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
         COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz copyright
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/de/man6/tormelsang.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6
+        COMPONENT ${TORMELSANG_COMPONENT})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tormelsang COMPONENT ${TORMELSANG_COMPONENT})
 
 # The Debian package's own settings: cpack -G DEB in the build folder.

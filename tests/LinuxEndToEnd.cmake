@@ -5,7 +5,7 @@ foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
   # A game keeps a processor busy (its pauses poll the clock), and the screen
   # is read back while it plays: give each its own pair of processors.
-  set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2)
+  set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2 LABELS display)
 endforeach()
 # These time the game on the screen against its deadlines: nothing else of
 # the test run may take the processors from them.
@@ -15,9 +15,9 @@ set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_test(NAME install
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install-root
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
+            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh ${PROJECT_VERSION})
   add_test(NAME package
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
+            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh ${PROJECT_VERSION})
   set_tests_properties(package PROPERTIES TIMEOUT 120)
 endif()
