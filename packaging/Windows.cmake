@@ -27,6 +27,11 @@ install(FILES ${runtime} DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT ${TORMELSANG_COMPONENT})
 
 set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/commit-times.cmake)
+# The installer would store the time of every file it packs, among them the
+# page settings CPack writes after that script has run; installed files take
+# the time they are installed at instead.
+set(CPACK_NSIS_DEFINES "SetDateSave off")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Eight children in a circle count out a rhyme")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tormelsang)
 # A 64-bit installer for a 64-bit program, which goes where Windows keeps
