@@ -8,7 +8,9 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles COMPONENT ${TORMELSANG_COMPONENT})
 
-# The compiler's runtime libraries, stripped as the rest is.
+# The compiler's runtime libraries, stripped as the rest is. Stripping stamps
+# a Windows library with the time it ran at, unless told one: the same zero
+# the linker leaves in the program.
 set(runtime)
 foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
@@ -17,7 +19,7 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     message(FATAL_ERROR "The compiler's runtime library ${library} was not found")
   endif()
   add_custom_command(OUTPUT ${library}
-    COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${library} ${found}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_STRIP} --strip-unneeded -o ${library} ${found}
     DEPENDS ${found}
     VERBATIM)
   list(APPEND runtime ${CMAKE_CURRENT_BINARY_DIR}/${library})
