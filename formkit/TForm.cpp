@@ -112,7 +112,7 @@ void TForm::setVisible(bool Visible)
     QWidget::setVisible(Visible);
     if (!Visible || FAsked || !windowHandle())
         return;
-    FAsked = QRect(windowHandle()->position(), windowHandle()->size());
+    FAsked = QRect(windowHandle()->framePosition(), windowHandle()->size());
     FitOuterSize();
 }
 
