@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Assistive technology meets a window as a frame, as it meets any
@@ -47,6 +50,7 @@ void TForm::Loaded(const TEventHandlers& Published)
     FitScaleToScreen(FOuterSize);
     for (TComponent* Owned : Components())
         Owned->Loaded(Published);
+    ChooseFaceThatFits(*this);
     // The description places the window with dynamic properties: a form's own
     // geometry keeps only its size. The place is relative to the primary
     // screen, where the design's platform has its desktop's origin.
@@ -69,6 +73,10 @@ QPoint TForm::PlaceOnScreen(QPoint Wanted, QSize Outer) const
     const QRect Room = Target ? Target->availableGeometry() : QRect();
     if (Room.isEmpty())
         return Wanted;
+    // At a fractional scale the frame's edges round outwards, by up to a
+    // design pixel.
+    if (const double Scale = Target->devicePixelRatio(); Scale != std::floor(Scale))
+        Outer += QSize(1, 1);
     QRect Buttons;
     for (TComponent* Owned : Components())
         if (auto* Button = dynamic_cast<TButton*>(Owned))
@@ -125,17 +133,20 @@ void TForm::moveEvent(QMoveEvent* Event)
 // The designed size includes the frame. The window manager reports the frame
 // only once it has decorated the window, which may come after the first show;
 // the window's position it reports meanwhile may be one it passed through on
-// the way, so the place asked for is set again with the size.
+// the way, so the frame is sent again to the place asked for.
 void TForm::FitOuterSize()
 {
     if (FOuterSizeFitted || !FAsked || FOuterSize.isEmpty() || !windowHandle())
         return;
+    // While the window manager takes the window in, the toolkit may read the
+    // frame's margins off a frame that is not yet the window's (negative), or
+    // off its wrong corner, where their sums hold.
     const QMargins Frame = windowHandle()->frameMargins();
-    if (Frame.isNull())
+    if (Frame.isNull() || std::min({Frame.left(), Frame.top(), Frame.right(), Frame.bottom()}) < 0)
         return;
     FOuterSizeFitted = true;
     // A size given with -geometry is the client area's, as X11 has it.
     const QSize Client = FAsked->size() == FOuterSize ? FOuterSize.shrunkBy(Frame) : FAsked->size();
-    const QPoint Place = PlaceOnScreen(FAsked->topLeft(), Client.grownBy(Frame));
-    setGeometry(QRect(Place + QPoint(Frame.left(), Frame.top()), Client));
+    windowHandle()->resize(Client);
+    windowHandle()->setFramePosition(PlaceOnScreen(FAsked->topLeft(), Client.grownBy(Frame)));
 }
