@@ -89,7 +89,7 @@ private slots:
         DrawnAt(Scale);
         QCOMPARE(Form->devicePixelRatio(), Scale);
         for (int N = 1; N <= 8; ++N) {
-            auto* Panel = Form->findChild<TPanel*>(QStringLiteral("Panel%1").arg(N));
+            const auto* Panel = Form->findChild<QWidget*>(QStringLiteral("Panel%1").arg(N));
             const QColor Face = Panel->palette().color(Panel->backgroundRole());
             const QRectF Drawn(QPointF(Panel->pos()) * Scale, QSizeF(Panel->size()) * Scale);
             const QPoint Middle = Drawn.center().toPoint();
