@@ -9,4 +9,7 @@
 class TPanel : public QLabel, public TControl {
 public:
     explicit TPanel(QWidget* Parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
 };

@@ -1,6 +1,6 @@
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
-               start-up-failures wayland-play-a-game)
+               start-up-failures wayland-play-a-game placement fonts)
   add_test(NAME e2e_${script}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
   # A game keeps a processor busy (its pauses poll the clock), and the screen

@@ -178,8 +178,6 @@ private slots:
     {
         for (TComponent* Component : Form->Components().first(8)) {
             auto* Panel = dynamic_cast<TPanel*>(Component);
-            QCOMPARE(Panel->frameStyle(), QFrame::Panel | QFrame::Raised);
-            QCOMPARE(Panel->lineWidth(), 1);
             QCOMPARE(Panel->alignment(), Qt::AlignCenter);
             QCOMPARE(Panel->Color(), clBtnFace);
         }

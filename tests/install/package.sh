@@ -20,9 +20,10 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$packag
 grep -Eq '^[EWIPX]:' "$out/lintian.log" && fail "lintian: $(cat "$out/lintian.log")"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core libstdc++6 libc6; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
+[[ $depends =~ qt6-base(-private)?-abi\ \(=\ [0-9.]+\) ]] || fail "the package does not depend on its Qt version: $depends"
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 [[ $(dpkg-deb -f "$package" Package) == tormelsang ]] || fail "the package has another name"
 [[ $(dpkg-deb -f "$package" Version) == "$version" ]] || fail "the package is version $(dpkg-deb -f "$package" Version)"
