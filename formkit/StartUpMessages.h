@@ -6,7 +6,8 @@
 // shown, its complaints are held back: where no window can be opened, it
 // would print several lines and abort or hang, where one line that names the
 // cause is enough. Where start-up comes through, the held messages come out
-// as the toolkit would have printed them. One at a time, on the main thread.
+// through the handler that was in place, as the toolkit would have printed
+// them.
 class StartUpMessages {
 public:
     explicit StartUpMessages(std::string ProgramName);
