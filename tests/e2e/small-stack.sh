@@ -14,7 +14,7 @@ darkest_of_start() {
   local s
   read -r -a s <<<"${control[Start]}"
   convert "$work/screen.miff" -crop "$((s[2] - 8))x$((s[3] - 8))+$((cx + s[0] + 4))+$((cy + s[1] + 4))" \
-    -format '%[fx:int(255*minima.intensity)]' info:
+    -colorspace Gray -format '%[fx:int(255*minima)]' info:
 }
 takes_no_more() { (( $(darkest_of_start) > enabled + 40 )); }
 snap
