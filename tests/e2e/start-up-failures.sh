@@ -39,9 +39,17 @@ cases=(
   "             | QT_QPA_PLATFORM=bogus |              | Could not find the Qt platform plugin \"bogus\""
   "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere | | no Wayland compositor could be reached (WAYLAND_DISPLAY=nowhere)"
   "             | QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DISABLE_INPUT=1 QT_QPA_PLATFORM_FBDEV=/nonexistent | | no screens available"
-  "ulimit -n 5  |                      |               | too few file descriptors (ulimit -n 5)"
   "ulimit -n 12 |                      |               | too few file descriptors (ulimit -n 12)"
 )
+# The sanitizers' runtime needs descriptors of its own, and reserves far
+# more address space than any limit below, before the program's code runs.
+sanitized=0
+ldd "$program" | grep -q libasan && sanitized=1
+if (( sanitized )); then
+  echo "SKIP: ulimit -n 5: the program is built with the sanitizers"
+else
+  cases+=("ulimit -n 5  |                      |               | too few file descriptors (ulimit -n 5)")
+fi
 for case in "${cases[@]}"; do
   IFS='|' read -r limits settings arguments said <<<"$case"
   run "$limits" "$settings" "$arguments"
@@ -67,9 +75,8 @@ as_nobody=
 
 # Address space from too little for the dynamic loader up to enough for a
 # game: each start either fails as the loader does, or says memory is short,
-# or opens the window and plays. The sanitizers reserve far more address
-# space than any such limit.
-if ldd "$program" | grep -q libasan; then
+# or opens the window and plays.
+if (( sanitized )); then
   echo "SKIP: the memory limits: the program is built with AddressSanitizer"
 else
   opened=0
