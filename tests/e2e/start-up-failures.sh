@@ -111,4 +111,26 @@ else
   done
   (( opened > 0 )) || fail "the program opened no window even with 240 MB of address space"
 fi
+# The options every command answers, without a window.
+for option in --help --version; do
+  status=0
+  said=$(DISPLAY='' timeout 20 "$program" "$option" 2>&1) || status=$?
+  [[ $status == 0 ]] || fail "$option: status $status, said: $said"
+  case $option in
+    --help) [[ $said == "Usage: tormelsang "* && $said == *--version* ]] || fail "$option: said: $said" ;;
+    --version) [[ $said =~ ^tormelsang\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$option: said: $said" ;;
+  esac
+done
+
+# A start that comes through says what start-up held back as the toolkit
+# prints it: its own pattern, with each message's type before it.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR=/nonexistent/x \
+  QT_MESSAGE_PATTERN='%{type}|%{if-category}%{category}: %{endif}%{message}' "$program" >/dev/null 2>"$work/held.err" &
+pid=$!
+pids+=("$pid")
+shown() { xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; }
+within "$setup_ms" "the window" shown
+kill "$pid"
+said=$(head -n 1 "$work/held.err")
+[[ $said == "critical|QStandardPaths: error creating runtime directory"* ]] || fail "a held message came out as: $said"
 echo "1 passed, 0 failed"
