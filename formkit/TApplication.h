@@ -56,11 +56,10 @@ public:
 private:
     void AdoptForm(std::unique_ptr<TForm> Form);
     void SetButtonsTakeClicks(bool Value);
+    void MeasureNesting(std::uintptr_t Here);
 
     int& FArgc;
     char** FArgv;
-    void MeasureNesting(std::uintptr_t Here);
-
     std::unique_ptr<StartUpMessages> FStartUp;
     std::unique_ptr<QApplication> FToolkit;
     std::unique_ptr<QAbstractNativeEventFilter> FDestroyedWatch;
