@@ -1,6 +1,6 @@
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
-               start-up-failures wayland-play-a-game placement fonts)
+               start-up-failures wayland-play-a-game placement fonts held-keys small-stack)
   add_test(NAME e2e_${script}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
   # A game keeps a processor busy (its pauses poll the clock), and the screen
@@ -9,7 +9,8 @@ foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-
 endforeach()
 # These time the game on the screen against its deadlines: nothing else of
 # the test run may take the processors from them.
-set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game PROPERTIES RUN_SERIAL ON)
+set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game e2e_held-keys
+                     PROPERTIES RUN_SERIAL ON)
 
 # What users get is the release build: installed, packaged, judged.
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -1,15 +1,16 @@
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TPanel.h"
-#include "GameTiming.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -281,7 +282,8 @@ private slots:
         const QRect Gone = Find<TPanel>(*Form, "Panel5")->geometry();
         for (QPoint Point : {Gone.topLeft(), Gone.center(), Gone.bottomRight()})
             QCOMPARE(PixelAt(AfterFirstRound, Point), Form->palette().color(QPalette::Window));
-        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), AtRest(*Find<TPanel>(*Form, "Panel1")));
+        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))),
+                 AtRest(*Find<TPanel>(*Form, "Panel1")));
     }
 
     void aPlaceAtRestLooksAsBeforeTheGame()
@@ -329,6 +331,32 @@ private slots:
         QCOMPARE_GE(Clock.Now(), GameLength);
         QCOMPARE(Find<TPanel>(*Form, "Panel1")->Caption(), "Ovra");
         QCOMPARE(QApplication::focusWidget(), Start);
+    }
+
+    void aHeldKeyClicksOnce_data() { theKeysOfTheFocusedStart_data(); }
+
+    // A held key's repeats come as presses, flagged as repeats or, from an X
+    // server, not: only a press after a release clicks again, and it nests a
+    // game in the one playing.
+    void aHeldKeyClicksOnce()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        auto* Start = Find<TButton>(*Form, "Button1");
+        const auto Send = [&](QEvent::Type Type, bool Repeat) {
+            QKeyEvent Event(Type, Key, Qt::KeyboardModifiers(Modifiers), QString(), Repeat);
+            QApplication::sendEvent(Start, &Event);
+        };
+        SimulatedClock Clock(0);
+        Clock.At(100, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(760, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(800, [&] { Send(QEvent::KeyPress, true); });
+        Clock.At(1000, [&] { Send(QEvent::KeyRelease, false); });
+        Clock.At(1500, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(1600, [&] { Send(QEvent::KeyRelease, false); });
+        QSignalSpy Clicked(Start, &QPushButton::clicked);
+        Start->click();
+        QCOMPARE(Clicked.count(), 3);
     }
 
     void assistiveTechnologyReadsTheCaptions_data()
