@@ -13,8 +13,6 @@ void Announce([[maybe_unused]] QWidget& Window, [[maybe_unused]] const QString& 
     // application's announcements that come from its window, where it drops
     // the second of two from other objects within a tenth of a second, and a
     // beat brings a word and a child at the same moment.
-    if (!QAccessible::isActive())
-        return;
     QAccessibleAnnouncementEvent Event(&Window, Message);
     QAccessible::updateAccessibility(&Event);
 #endif
