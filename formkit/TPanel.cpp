@@ -77,7 +77,8 @@ void TPanel::ColorChanged()
 // tell is who left, and that no panel is left.
 void TPanel::VisibilityChanged()
 {
-    if (std::exchange(FToldStandsOut, StandsOut()) != FToldStandsOut)
+    const bool Was = std::exchange(FToldStandsOut, StandsOut());
+    if (Was != FToldStandsOut)
         Tell(*this, FToldStandsOut ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     if (Visible())
         return;
