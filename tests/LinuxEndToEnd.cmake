@@ -22,3 +22,8 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
             ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh ${PROJECT_VERSION})
   set_tests_properties(package PROPERTIES TIMEOUT 120)
 endif()
+
+# What assistive technology hears depends on the toolkit's version.
+add_test(NAME e2e_hears-a-game
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:kolvan12_P_Tormelsang> ${Qt6_VERSION})
+set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON)
