@@ -26,4 +26,4 @@ endif()
 # What assistive technology hears depends on the toolkit's version.
 add_test(NAME e2e_hears-a-game
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:kolvan12_P_Tormelsang> ${Qt6_VERSION})
-set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON)
+set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON LABELS display)
