@@ -8,6 +8,8 @@
 // handler in the button's dynamic property "OnClick". Space, Return and Enter
 // click it while it has the focus.
 class TButton : public QPushButton, public TControl {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* Parent = nullptr);
 

@@ -7,6 +7,8 @@
 // A caption that sizes itself to its text, keeping its top left corner, and
 // shows its parent's background.
 class TLabel : public QLabel, public TControl {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* Parent = nullptr);
 
