@@ -7,7 +7,13 @@ set(APP_ID org.tormelsang.tormelsang)
 # Where Debian puts games.
 install(TARGETS kolvan12_P_Tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES ${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT ${TORMELSANG_COMPONENT})
+# Software centres want a homepage, and the project has none of its own:
+# whoever publishes the package names one. The default's reserved domain
+# leads nowhere.
+set(TORMELSANG_HOMEPAGE "https://tormelsang.invalid/" CACHE STRING "The homepage the AppStream metainfo names")
+configure_file(${APP_ID}.metainfo.xml ${APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT ${TORMELSANG_COMPONENT})
 
