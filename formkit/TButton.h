@@ -9,6 +9,8 @@
 // click it while it has the focus, once for each time they are pressed: a
 // held key's repeats never click.
 class TButton : public QPushButton, public TControl {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* Parent = nullptr);
 

@@ -10,6 +10,8 @@
 // controls from the description, then calls Loaded with the handlers that the
 // description's events name.
 class TForm : public QWidget, public TComponent {
+    Q_OBJECT
+
 public:
     explicit TForm(TComponent* AOwner);
 

@@ -8,6 +8,8 @@
 // shows its parent's background. A new caption is announced to assistive
 // technology.
 class TLabel : public QLabel, public TControl {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* Parent = nullptr);
 

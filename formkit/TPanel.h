@@ -9,6 +9,8 @@
 // neighbours: assistive technology hears it as selected, each time it takes
 // such a colour, and hears it leave when it is hidden.
 class TPanel : public QLabel, public TControl {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget* Parent = nullptr);
 

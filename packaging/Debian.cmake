@@ -7,7 +7,13 @@ set(APP_ID org.tormelsang.tormelsang)
 # Where Debian puts games.
 install(TARGETS kolvan12_P_Tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES ${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT ${TORMELSANG_COMPONENT})
+# Software centres want a homepage, and the project has none of its own:
+# whoever publishes the package names one. The default's reserved domain
+# leads nowhere.
+set(TORMELSANG_HOMEPAGE "https://tormelsang.invalid/" CACHE STRING "The homepage the AppStream metainfo names")
+configure_file(${APP_ID}.metainfo.xml ${APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT ${TORMELSANG_COMPONENT})
 
@@ -36,12 +42,28 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz copyright
 
 # The Debian package's own settings: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_CONTACT "Tormelsang developers <developers@tormelsang.org>")
+# Debian requires a maintainer with an address, and the project has none to
+# give: whoever makes the package names themselves, as Debian's tools take
+# them from DEBFULLNAME and DEBEMAIL. The default's reserved domain reaches
+# nobody.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(maintainer "Tormelsang developers <developers@tormelsang.invalid>")
+endif()
+set(TORMELSANG_MAINTAINER "${maintainer}" CACHE STRING "The Debian package's maintainer: name <address>")
+set(CPACK_PACKAGE_CONTACT "${TORMELSANG_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counting-out rhyme among eight children in a circle")
 set(CPACK_PACKAGE_DESCRIPTION
   "Eight children sit in a circle and count out the rhyme “ein Blatt fällt ab”.\n The child the last word reaches leaves, until the circle is empty.")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tormelsang.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# A package is built for the Debian release it is built on, with that
+# release's libraries; its version says which, so that the packages for
+# each release can sit side by side and one upgrades to the next.
+cmake_host_system_information(RESULT debian_release QUERY DISTRIB_VERSION_ID)
+if(debian_release MATCHES "^[0-9]+$")
+  set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}+deb${debian_release}")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

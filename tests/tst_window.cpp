@@ -139,6 +139,7 @@ private slots:
                                  : Kind == "TGroupBox" ? dynamic_cast<TGroupBox*>(Component) != nullptr
                                                        : dynamic_cast<TLabel*>(Component) != nullptr;
         QVERIFY2(KindMatches, qPrintable(Kind));
+        QCOMPARE(QString(Widget->metaObject()->className()), Kind);
         QCOMPARE(Widget->parentWidget()->objectName(), Parent);
         QCOMPARE(Widget->pos(), Geometry.topLeft());
         if (Geometry.width() > 0)
@@ -147,6 +148,16 @@ private slots:
             QCOMPARE(Widget->size(), Widget->sizeHint());
         QCOMPARE(dynamic_cast<TControl*>(Component)->Caption(), Caption.toStdString());
         QVERIFY(Widget->isVisible());
+    }
+
+    // A place and the rhyme's label are both Qt labels: a lookup by the
+    // layer's class tells them apart.
+    void aLookupByClassFindsThatClassOnly()
+    {
+        QVERIFY(Find<TLabel>(*Form, "Label1"));
+        QVERIFY(!Find<TPanel>(*Form, "Label1"));
+        QVERIFY(Find<TPanel>(*Form, "Panel1"));
+        QVERIFY(!Find<TLabel>(*Form, "Panel1"));
     }
 
     void theWindow()

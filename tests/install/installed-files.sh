@@ -38,6 +38,11 @@ grep -q '<svg' "$icon" || fail "no icon at $icon"
 
 [[ -f $metainfo ]] || fail "no metainfo at $metainfo"
 appstreamcli validate --no-net --pedantic "$metainfo" >"$root.appstream" 2>&1 || fail "$(cat "$root.appstream")"
+# AppStream before 1.0 does not know the developer element yet, which 1.0
+# asks for in place of the name alone; it only says so, as an info.
+if [[ $(appstreamcli --version) == *" 0."* ]]; then
+  sed -i '/^I: [^ ]*:[0-9]*: unknown-tag developer$/d' "$root.appstream"
+fi
 grep -Eq '^[EWIP]:' "$root.appstream" && fail "appstreamcli: $(cat "$root.appstream")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
 
