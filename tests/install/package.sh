@@ -26,7 +26,9 @@ done
 [[ $depends =~ qt6-base(-private)?-abi\ \(=\ [0-9.]+\) ]] || fail "the package does not depend on its Qt version: $depends"
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 [[ $(dpkg-deb -f "$package" Package) == tormelsang ]] || fail "the package has another name"
-[[ $(dpkg-deb -f "$package" Version) == "$version" ]] || fail "the package is version $(dpkg-deb -f "$package" Version)"
+# The package's version is the program's, with the Debian release it was built for.
+[[ $(dpkg-deb -f "$package" Version) =~ ^"$version"(\+deb[0-9]+)?$ ]] ||
+  fail "the package is version $(dpkg-deb -f "$package" Version), not $version"
 [[ $(dpkg-deb -f "$package" Maintainer) == *"<"*"@"*">" ]] || fail "the maintainer has no address"
 
 dpkg-deb -x "$package" "$out/root"
