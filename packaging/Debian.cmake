@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(APP_ID org.tormelsang.tormelsang)
 
 # Where Debian puts games.
-install(TARGETS kolvan12_P_Tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
+install(TARGETS tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -2,7 +2,7 @@
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
                start-up-failures wayland-play-a-game)
   add_test(NAME e2e_${script}
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:tormelsang>)
   # A game keeps a processor busy (its pauses poll the clock), and the screen
   # is read back while it plays: give each its own pair of processors.
   set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2)
