@@ -1,6 +1,5 @@
 #include "TApplication.h"
 
-#include "TButton.h"
 #include "TForm.h"
 #ifdef FORMKIT_WATCH_X11_DESTROY
 #include "WindowDestroyedWatch.h"
@@ -167,7 +166,5 @@ void TApplication::SetButtonsTakeClicks(bool Value)
 {
     for (TComponent* Owned : Components())
         if (auto* Form = dynamic_cast<TForm*>(Owned))
-            for (TComponent* Control : Form->Components())
-                if (auto* Button = dynamic_cast<TButton*>(Control))
-                    Button->SetTakesClicks(Value);
+            Form->SetButtonsTakeClicks(Value);
 }
