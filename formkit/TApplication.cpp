@@ -74,8 +74,9 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
     std::_Exit(EXIT_FAILURE);
 }
 
-// Runs Step with the toolkit's messages held; says them afterwards if Step
-// came through.
+// Runs Step with the toolkit's messages held; if Step came through, passes
+// them on to the handler that was in place before (the toolkit's own, unless
+// someone installed another).
 template <class TStep> void HoldingMessages(TStep Step)
 {
     const QtMessageHandler Previous = qInstallMessageHandler(HoldMessage);
@@ -83,7 +84,7 @@ template <class TStep> void HoldingMessages(TStep Step)
     qInstallMessageHandler(Previous);
     for (const HeldMessage& Message : std::exchange(HeldMessages, {})) {
         const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.c_str());
-        qt_message_output(Message.Type, Context, Message.Text);
+        Previous(Message.Type, Context, Message.Text);
     }
 }
 
