@@ -11,13 +11,17 @@ endforeach()
 # the test run may take the processors from them.
 set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game PROPERTIES RUN_SERIAL ON)
 
-# What users get is the release build: installed, packaged, judged.
-if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  add_test(NAME install
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install-root
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
-  add_test(NAME package
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
-  set_tests_properties(package PROPERTIES TIMEOUT 120)
-endif()
+# What users get is an optimised build: installed, packaged, judged. In a
+# debug configuration (the sanitizers' among them) these report themselves
+# skipped, whichever generator chose the configuration.
+set(skipped_in_debug "$<$<CONFIG:Debug>:bash;-c;exit 77>")
+add_test(NAME install
+  COMMAND "${skipped_in_debug}" bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR}
+          ${CMAKE_CURRENT_BINARY_DIR}/install-root ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh
+  COMMAND_EXPAND_LISTS)
+add_test(NAME package
+  COMMAND "${skipped_in_debug}" bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
+          ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh
+  COMMAND_EXPAND_LISTS)
+set_tests_properties(install package PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(package PROPERTIES TIMEOUT 120)
