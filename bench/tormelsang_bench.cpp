@@ -20,8 +20,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -132,8 +132,7 @@ std::vector<char*> Pointers(const std::vector<std::string>& Strings)
 
 // Starts a program with its standard output on a pipe and returns all it
 // wrote there once it has ended successfully.
-std::string OutputOf(const std::vector<std::string>& Command, const std::string& Platform,
-                     Clock::time_point& Started)
+std::string OutputOf(const std::vector<std::string>& Command, const std::string& Platform, Clock::time_point& Started)
 {
     int Pipe[2];
     if (pipe(Pipe) != 0)
@@ -207,12 +206,9 @@ struct PlatformFigures {
 
 PlatformFigures Measure(const std::string& ProgramProbe, const std::string& BareWindow, const std::string& Platform)
 {
-    return {MedianStartup({ProgramProbe}, Platform),
-            MedianStartup({BareWindow}, Platform),
-            MedianStartup({BareWindow, "--text"}, Platform),
-            RunProbe({ProgramProbe, "--game"}, Platform).PeakKiB,
-            RunProbe({BareWindow}, Platform).PeakKiB,
-            RunProbe({BareWindow, "--text"}, Platform).PeakKiB};
+    return {MedianStartup({ProgramProbe}, Platform),         MedianStartup({BareWindow}, Platform),
+            MedianStartup({BareWindow, "--text"}, Platform), RunProbe({ProgramProbe, "--game"}, Platform).PeakKiB,
+            RunProbe({BareWindow}, Platform).PeakKiB,        RunProbe({BareWindow, "--text"}, Platform).PeakKiB};
 }
 
 void PrintStartupAndMemory(const PlatformFigures& F, const char* Name)
@@ -278,13 +274,13 @@ void WindowsUnderWine(const std::string& Folder)
     const double Program = MedianStartup({Wine, Probe}, "windows", 10);
     const double BareStart = MedianStartup({Wine, Bare}, "windows", 10);
     const double BareText = MedianStartup({Wine, Bare, "--text"}, "windows", 10);
-    PrintFigure("start-up to first paint, median of 10", Format("%.1f ms; bare window %.1f ms; ratio %.2f", Program,
-                                                                 BareStart, Program / BareStart),
+    PrintFigure("start-up to first paint, median of 10",
+                Format("%.1f ms; bare window %.1f ms; ratio %.2f", Program, BareStart, Program / BareStart),
                 "ratio ≤ 1.2", Program / BareStart <= 1.2);
-    PrintFigure("the same, against a bare window showing one caption",
-                Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", Program, BareText,
-                       Program / BareText),
-                "ratio ≤ 1.2", Program / BareText <= 1.2);
+    PrintFigure(
+        "the same, against a bare window showing one caption",
+        Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", Program, BareText, Program / BareText),
+        "ratio ≤ 1.2", Program / BareText <= 1.2);
     const long Game = RunProbe({Wine, Probe, "--game"}, "windows").PeakKiB;
     const long Idle = RunProbe({Wine, Bare}, "windows").PeakKiB;
     PrintFigure("peak working set over a whole game",

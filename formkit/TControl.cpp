@@ -103,8 +103,8 @@ void TControl::ApplyColors()
     Palette.setColor(FWidget.backgroundRole(), Background);
     QColor Text = Surroundings.color(FWidget.foregroundRole());
     if (Contrast(Text, Background) < ReadableContrast) {
-        Text = Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black)
-                                                                                    : QColor(Qt::white);
+        Text =
+            Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black) : QColor(Qt::white);
         Palette.setColor(FWidget.foregroundRole(), Text);
         // A box's own text role, and the one its labels read.
         Palette.setColor(QPalette::WindowText, Text);

@@ -191,8 +191,8 @@ private slots:
         // at most, at the deepest level.
         const std::size_t PerLevel = Played->StackPerLevel();
         const std::size_t Stack = StackLimit();
-        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit,
-              PerLevel, Played->DeepestStack, Stack);
+        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit, PerLevel,
+              Played->DeepestStack, Stack);
         QCOMPARE_LT(Played->DeepestStack, Stack / 4);
     }
 };

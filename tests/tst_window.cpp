@@ -1,9 +1,9 @@
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TPanel.h"
-#include "GameTiming.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
@@ -283,7 +283,8 @@ private slots:
         const QRect Gone = Find<TPanel>(*Form, "Panel5")->geometry();
         for (QPoint Point : {Gone.topLeft(), Gone.center(), Gone.bottomRight()})
             QCOMPARE(PixelAt(AfterFirstRound, Point), Form->palette().color(QPalette::Window));
-        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), AtRest(*Find<TPanel>(*Form, "Panel1")));
+        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))),
+                 AtRest(*Find<TPanel>(*Form, "Panel1")));
     }
 
     void aPlaceAtRestLooksAsBeforeTheGame()

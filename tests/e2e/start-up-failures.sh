@@ -20,9 +20,10 @@ cases=(
 for case in "${cases[@]}"; do
   settings=${case%%|*}
   said=${case#*| }
+  read -ra assignments <<<"$settings"
   status=0
   output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR="$runtime" \
-    $settings "$1" 2>&1 >/dev/null) || status=$?
+    "${assignments[@]}" "$1" 2>&1 >/dev/null) || status=$?
   [[ $status == 1 ]] || fail "$settings: status $status, said: $output"
   [[ $(printf '%s\n' "$output" | wc -l) == 1 ]] || fail "$settings: more than one line: $output"
   [[ $output == "tormelsang: cannot open a window: "*"$said"* ]] || fail "$settings: said: $output"
