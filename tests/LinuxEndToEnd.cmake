@@ -13,14 +13,15 @@ set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-
 
 # What users get is an optimised build: installed, packaged, judged. In a
 # debug configuration (the sanitizers' among them) these report themselves
-# skipped, whichever generator chose the configuration.
-set(skipped_in_debug "$<$<CONFIG:Debug>:bash;-c;exit 77>")
+# skipped, whichever generator chose the configuration: bash runs the script
+# after "--", or in Debug "exit 77" in its place.
+set(skipped_in_debug "$<IF:$<CONFIG:Debug>,-c;exit 77,-->")
 add_test(NAME install
-  COMMAND "${skipped_in_debug}" bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR}
+  COMMAND bash "${skipped_in_debug}" ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR}
           ${CMAKE_CURRENT_BINARY_DIR}/install-root ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh
   COMMAND_EXPAND_LISTS)
 add_test(NAME package
-  COMMAND "${skipped_in_debug}" bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
+  COMMAND bash "${skipped_in_debug}" ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
           ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh
   COMMAND_EXPAND_LISTS)
 set_tests_properties(install package PROPERTIES SKIP_RETURN_CODE 77)
