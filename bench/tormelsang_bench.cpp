@@ -322,10 +322,11 @@ void StackPerLevel(TForm1& Form)
     const std::size_t PerLevel = Deepest / (Levels - 1);
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);
-    const double AtTheLimit = static_cast<double>(PerLevel) * TApplication::MaxNestedHandlers;
+    const int Limit = Application->NestingLimit();
+    const double AtTheLimit = static_cast<double>(PerLevel) * Limit;
     PrintFigure(Format("stack a nesting level costs (%s)", qPrintable(QGuiApplication::platformName())),
-                Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel,
-                       TApplication::MaxNestedHandlers, AtTheLimit / 1024, static_cast<double>(Stack.rlim_cur) / 1024,
+                Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel, Limit,
+                       AtTheLimit / 1024, static_cast<double>(Stack.rlim_cur) / 1024,
                        100 * AtTheLimit / static_cast<double>(Stack.rlim_cur)),
                 "≤ 25 % of the stack at the limit", AtTheLimit <= static_cast<double>(Stack.rlim_cur) / 4);
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // A window read from a stored description. The derived window creates its
 // controls from the description, then calls Loaded with the handlers that the
 // description's events name.
@@ -23,17 +25,21 @@ public:
     // Whether the window's buttons take clicks (see TButton::SetTakesClicks).
     void SetButtonsTakeClicks(bool Value);
 
+    void setVisible(bool Visible) override;
+
 protected:
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
 
 private:
-    void PlaceOnScreen(QPoint Designed);
+    QPoint PlaceOnScreen(QPoint Wanted, QSize Outer) const;
     void FitOuterSize();
 
     QSize FOuterSize;
+    // Where the frame was asked to go, and the size asked for, as the window
+    // was first shown: the design's place, or the command line's -geometry.
+    std::optional<QRect> FAsked;
     bool FOuterSizeFitted = false;
     bool FCloseRequested = false;
 };

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #endif
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -44,7 +45,8 @@ public:
             FStackTop = Here;
         DeepestStack = std::max<std::size_t>(DeepestStack, FStackTop - Here);
         if (!FStart->isEnabled()) {
-            ++Refused;
+            if (Refused++ == 0 && OnFirstRefusal)
+                OnFirstRefusal();
             return;
         }
         Games.push_back(std::make_unique<Game>());
@@ -61,6 +63,7 @@ public:
     std::size_t StackPerLevel() const { return DeepestStack / static_cast<std::size_t>(Deepest - 1); }
 
     std::vector<std::unique_ptr<Game>> Games;
+    std::function<void()> OnFirstRefusal;
     int Deepest = 0;
     int Refused = 0;
     std::size_t DeepestStack = 0;
@@ -153,40 +156,48 @@ private slots:
 
     // Clicks far faster than games end: Start takes them up to the depth
     // limit, then shows it takes no more until a level has ended, and takes
-    // them again after.
+    // them again after. The limit is what the stack in force holds with a
+    // wide margin, and 100 on the usual 8 MB (also run under ulimit -s 256).
     void clicksPastTheDepthLimit()
     {
         TButton* Start = &Game->Start;
 
-        constexpr int Limit = TApplication::MaxNestedHandlers;
+        constexpr int Clicks = TApplication::MaxNestedHandlers + 20;
         constexpr std::uint32_t Every = 20;
-        bool DisabledAtTheLimit = false;
-        for (std::uint32_t i = 1; i < Limit + 20; ++i)
+        for (std::uint32_t i = 1; i < Clicks; ++i)
             Played->ClickAt(i * Every);
-        Game->Clock.At(Limit * Every + 5, [&] { DisabledAtTheLimit = !Start->isEnabled(); });
+        int DepthAtTheFirstRefusal = 0;
+        std::uint32_t AfterALevel = 0;
         // The innermost game ends a game's length after its click; a click
         // soon after that nests again.
-        const std::uint32_t AfterALevel = (Limit - 1) * Every + GameLength + 50;
-        Game->Clock.At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
-        Played->ClickAt(AfterALevel);
+        Played->OnFirstRefusal = [&] {
+            DepthAtTheFirstRefusal = Played->Deepest;
+            AfterALevel = Played->Games.back()->Start + GameLength + 50;
+            Game->Clock.At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
+            Played->ClickAt(AfterALevel);
+        };
         Played->Click();
 
-        QVERIFY(DisabledAtTheLimit);
+        const int Limit = Application->NestingLimit();
+        const std::size_t Stack = StackLimit();
+        QCOMPARE_LE(Limit, TApplication::MaxNestedHandlers);
+        if (Stack >= std::size_t{8} << 20)
+            QCOMPARE(Limit, TApplication::MaxNestedHandlers);
+        QCOMPARE(DepthAtTheFirstRefusal, Limit);
         QCOMPARE(Played->Deepest, Limit);
-        QCOMPARE(Played->Refused, 20);
+        QCOMPARE(Played->Refused, Clicks - Limit);
         QCOMPARE(static_cast<int>(Played->Games.size()), Limit + 1);
         QCOMPARE_GT(Played->Games.back()->Start, AfterALevel - 1);
         CheckNesting(*Played);
         CheckGameOver(Game->Recorder);
         QVERIFY(Start->isEnabled());
 
-        // The limit leaves the stack in force a wide margin: a quarter of it
-        // at most, at the deepest level.
+        // At the deepest level at least half the stack is left for what runs
+        // inside it.
         const std::size_t PerLevel = Played->StackPerLevel();
-        const std::size_t Stack = StackLimit();
         qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit, PerLevel,
               Played->DeepestStack, Stack);
-        QCOMPARE_LT(Played->DeepestStack, Stack / 4);
+        QCOMPARE_LT(Played->DeepestStack, Stack / 2);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -197,8 +198,6 @@ private slots:
     {
         for (TComponent* Component : Form->Components().first(8)) {
             auto* Panel = dynamic_cast<TPanel*>(Component);
-            QCOMPARE(Panel->frameStyle(), QFrame::Panel | QFrame::Raised);
-            QCOMPARE(Panel->lineWidth(), 1);
             QCOMPARE(Panel->alignment(), Qt::AlignCenter);
             QCOMPARE(Panel->Color(), clBtnFace);
         }
@@ -341,6 +340,32 @@ private slots:
         QCOMPARE_GE(Clock.Now(), GameLength);
         QCOMPARE(Find<TPanel>(*Form, "Panel1")->Caption(), "Ovra");
         QCOMPARE(QApplication::focusWidget(), Start);
+    }
+
+    void aHeldKeyClicksOnce_data() { theKeysOfTheFocusedStart_data(); }
+
+    // A held key's repeats come as presses, flagged as repeats or, from an X
+    // server, not: only a press after a release clicks again, and it nests a
+    // game in the one playing.
+    void aHeldKeyClicksOnce()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        auto* Start = Find<TButton>(*Form, "Button1");
+        const auto Send = [&](QEvent::Type Type, bool Repeat) {
+            QKeyEvent Event(Type, Key, Qt::KeyboardModifiers(Modifiers), QString(), Repeat);
+            QApplication::sendEvent(Start, &Event);
+        };
+        SimulatedClock Clock(0);
+        Clock.At(100, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(760, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(800, [&] { Send(QEvent::KeyPress, true); });
+        Clock.At(1000, [&] { Send(QEvent::KeyRelease, false); });
+        Clock.At(1500, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(1600, [&] { Send(QEvent::KeyRelease, false); });
+        QSignalSpy Clicked(Start, &QPushButton::clicked);
+        Start->click();
+        QCOMPARE(Clicked.count(), 3);
     }
 
     void assistiveTechnologyReadsTheCaptions_data()

@@ -91,15 +91,22 @@ read_window() {
 framed() { [[ $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]; }
 at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]]; }
 
-# Starts the program and waits for its window, framed and fitted to its
-# designed outer size; sets program_pid, window and the controls' places.
-start_program() {
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
+# Starts the program (settings for its environment, then the command) and
+# waits for its window, framed by the window manager; sets program_pid and
+# window.
+launch_program() {
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
     head -n 1) || fail "no window appeared"
   within "$setup_ms" "the window manager's frame" framed
+}
+
+# Starts the program and waits for its window, framed and fitted to its
+# designed outer size; sets program_pid, window and the controls' places.
+start_program() {
+  launch_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
   within "$setup_ms" "the window at its designed size" at_designed_size
   read_controls
 }
