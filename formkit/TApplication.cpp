@@ -3,7 +3,6 @@
 #include "Resources.h"
 #include "StackRoom.h"
 #include "StartUpMessages.h"
-#include "TButton.h"
 #include "TForm.h"
 #ifdef FORMKIT_X11
 #include "WindowDestroyedWatch.h"
@@ -152,7 +151,5 @@ void TApplication::SetButtonsTakeClicks(bool Value)
 {
     for (TComponent* Owned : Components())
         if (auto* Form = dynamic_cast<TForm*>(Owned))
-            for (TComponent* Control : Form->Components())
-                if (auto* Button = dynamic_cast<TButton*>(Control))
-                    Button->SetTakesClicks(Value);
+            Form->SetButtonsTakeClicks(Value);
 }

@@ -1,6 +1,6 @@
 #include "TButton.h"
 
-#include "TApplication.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 
@@ -8,9 +8,11 @@
 
 TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(*this, "text")
 {
+    // The click runs through the window that holds the button, which knows the
+    // application; a button outside a window runs nothing.
     connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick)
-            Application->HandleEvent(OnClick, this);
+        if (auto* Form = dynamic_cast<TForm*>(Owner()); Form && OnClick)
+            Form->HandleEvent(OnClick, this);
     });
 }
 

@@ -85,10 +85,22 @@ QPoint TForm::PlaceOnScreen(QPoint Wanted, QSize Outer) const
             PlaceAxis(Wanted.y(), Outer.height(), Room.top(), Room.height(), 0)};
 }
 
+void TForm::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
+{
+    Application->HandleEvent(Handler, Sender);
+}
+
 void TForm::CloseIfRequested()
 {
     if (std::exchange(FCloseRequested, false))
         close();
+}
+
+void TForm::SetButtonsTakeClicks(bool Value)
+{
+    for (TComponent* Owned : Components())
+        if (auto* Button = dynamic_cast<TButton*>(Owned))
+            Button->SetTakesClicks(Value);
 }
 
 void TForm::changeEvent(QEvent* Event)

@@ -17,8 +17,15 @@ public:
 
     void Loaded(const TEventHandlers& Published) override;
 
+    // Runs a handler of one of the window's controls, as the application runs
+    // every handler.
+    void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
+
     // Closes the window if a close was asked for while a handler was running.
     void CloseIfRequested();
+
+    // Whether the window's buttons take clicks (see TButton::SetTakesClicks).
+    void SetButtonsTakeClicks(bool Value);
 
     void setVisible(bool Visible) override;
 

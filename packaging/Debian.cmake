@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(APP_ID org.tormelsang.tormelsang)
 
 # Where Debian puts games.
-install(TARGETS kolvan12_P_Tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
+install(TARGETS tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${TORMELSANG_COMPONENT})
 # Software centres want a homepage, and the project has none of its own:
 # whoever publishes the package names one. The default's reserved domain

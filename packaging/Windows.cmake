@@ -2,7 +2,7 @@
 # compiler's runtime and the licence, side by side as Windows programs are
 # installed; an installer with a Start-menu entry and an uninstaller, and a
 # zip to run from anywhere.
-install(TARGETS kolvan12_P_Tormelsang RUNTIME DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
+install(TARGETS tormelsang RUNTIME DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms COMPONENT ${TORMELSANG_COMPONENT})

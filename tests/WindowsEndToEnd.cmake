@@ -1,7 +1,7 @@
 # The Windows program under Wine, as a user meets it, and its installer.
 foreach(script windows-play-a-game windows-close-during-a-game)
   add_test(NAME e2e_${script}
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:tormelsang>)
 endforeach()
 add_test(NAME e2e_windows-installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows-installer.sh ${CMAKE_BINARY_DIR})
 foreach(script windows-play-a-game windows-close-during-a-game windows-installer)

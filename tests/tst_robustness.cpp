@@ -1,6 +1,5 @@
-#include "GameRecorder.h"
+#include "GameFixture.h"
 #include "GameTiming.h"
-#include "SimulatedClock.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -14,6 +13,7 @@
 #endif
 
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -29,7 +29,7 @@ struct Game {
 // how deep it nested, and how far down the stack the deepest one reached.
 class Player {
 public:
-    Player(TForm1& Form, SimulatedClock& Clock) : FClock(Clock), FStart(Form.findChild<TButton*>("Button1")) {}
+    Player(TButton& Start, SimulatedClock& Clock) : FClock(Clock), FStart(&Start) {}
 
     // A click as a mouse gives it, whether Start takes it or not.
     void ClickAt(std::uint32_t When)
@@ -118,27 +118,20 @@ std::size_t StackLimit()
 class RobustnessTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<SimulatedClock> Clock;
-    std::unique_ptr<GameRecorder> Recorder;
-    std::unique_ptr<Player> Played;
+    std::optional<GameFixture> Game;
+    std::optional<Player> Played;
 
 private slots:
     void init()
     {
-        Form = std::make_unique<TForm1>(Application);
-        Form->show();
-        Clock = std::make_unique<SimulatedClock>(0);
-        Recorder = std::make_unique<GameRecorder>(*Form, *Clock);
-        Played = std::make_unique<Player>(*Form, *Clock);
+        Game.emplace();
+        Played.emplace(Game->Start, Game->Clock);
     }
 
     void cleanup()
     {
         Played.reset();
-        Recorder.reset();
-        Clock.reset();
-        Form.reset();
+        Game.reset();
     }
 
     // A hundred clicks on Start at random times, each during a game: most
@@ -156,7 +149,7 @@ private slots:
 
         QCOMPARE(Played->Games.size(), 101u);
         CheckNesting(*Played);
-        CheckGameOver(*Recorder);
+        CheckGameOver(Game->Recorder);
         QCOMPARE_GT(Played->Deepest, 10);
         qInfo("nesting: %d games deep at most; %zu bytes of stack a level", Played->Deepest, Played->StackPerLevel());
     }
@@ -167,7 +160,7 @@ private slots:
     // wide margin, and 100 on the usual 8 MB (also run under ulimit -s 256).
     void clicksPastTheDepthLimit()
     {
-        auto* Start = Form->findChild<TButton*>("Button1");
+        TButton* Start = &Game->Start;
 
         constexpr int Clicks = TApplication::MaxNestedHandlers + 20;
         constexpr std::uint32_t Every = 20;
@@ -180,7 +173,7 @@ private slots:
         Played->OnFirstRefusal = [&] {
             DepthAtTheFirstRefusal = Played->Deepest;
             AfterALevel = Played->Games.back()->Start + GameLength + 50;
-            Clock->At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
+            Game->Clock.At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
             Played->ClickAt(AfterALevel);
         };
         Played->Click();
@@ -196,7 +189,7 @@ private slots:
         QCOMPARE(static_cast<int>(Played->Games.size()), Limit + 1);
         QCOMPARE_GT(Played->Games.back()->Start, AfterALevel - 1);
         CheckNesting(*Played);
-        CheckGameOver(*Recorder);
+        CheckGameOver(Game->Recorder);
         QVERIFY(Start->isEnabled());
 
         // At the deepest level at least half the stack is left for what runs

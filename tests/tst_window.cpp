@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QImage>
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -67,6 +66,26 @@ QPalette DarkDesktop()
     Dark.setColor(QPalette::Text, QColor(252, 252, 252));
     return Dark;
 }
+
+// Gives the desktop a palette while it lives, handed on to the windows as
+// the toolkit hands one on, and gives it back the one it had however the test
+// ends.
+class DesktopPalette {
+public:
+    explicit DesktopPalette(const QPalette& Palette) : FBefore(QApplication::palette()) { Set(Palette); }
+    ~DesktopPalette() { Set(FBefore); }
+    DesktopPalette(const DesktopPalette&) = delete;
+    DesktopPalette& operator=(const DesktopPalette&) = delete;
+
+private:
+    static void Set(const QPalette& Palette)
+    {
+        QApplication::setPalette(Palette);
+        QCoreApplication::processEvents();
+    }
+
+    QPalette FBefore;
+};
 
 // A point inside a control that its caption does not cover.
 QPoint Clear(const QWidget& Control)
@@ -235,30 +254,25 @@ private slots:
     void textReadsOnADarkDesktop()
     {
         const QPalette Desktop = QApplication::palette();
-        // The toolkit hands a new desktop palette on to the windows by events.
-        QApplication::setPalette(DarkDesktop());
-        QCoreApplication::processEvents();
-        const auto Restore = qScopeGuard([&] { QApplication::setPalette(Desktop); });
         auto* Box = Find<TGroupBox>(*Form, "GroupBox1");
-        auto* Label = Find<TLabel>(*Form, "Label1");
         auto* Panel1 = Find<TPanel>(*Form, "Panel1");
-        const QColor Silver(192, 192, 192);
-        const QRect Rhyme = Label->geometry().translated(Box->pos());
-        const QImage Dark = Form->grab().toImage();
-        QCOMPARE(PixelAt(Dark, {4, 4}), DarkDesktop().color(QPalette::Window));
-        QCOMPARE_GE(Contrast(TextIn(Dark, Rhyme, Silver), Silver), 4.5);
+        {
+            const DesktopPalette Dark(DarkDesktop());
+            const QColor Silver(192, 192, 192);
+            const QRect Rhyme = Find<TLabel>(*Form, "Label1")->geometry().translated(Box->pos());
+            const QImage Shot = Form->grab().toImage();
+            QCOMPARE(PixelAt(Shot, {4, 4}), DarkDesktop().color(QPalette::Window));
+            QCOMPARE_GE(Contrast(TextIn(Shot, Rhyme, Silver), Silver), 4.5);
 
-        SimulatedClock Clock(0);
-        QImage FirstBeat;
-        Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
-        Find<TButton>(*Form, "Button1")->click();
-        const QColor Lime(0, 255, 0);
-        const QRect Name = Panel1->geometry().adjusted(3, 3, -3, -3);
-        QCOMPARE_GE(Contrast(TextIn(FirstBeat, Name, Lime), Lime), 4.5);
-
+            SimulatedClock Clock(0);
+            QImage FirstBeat;
+            Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
+            Find<TButton>(*Form, "Button1")->click();
+            const QColor Lime(0, 255, 0);
+            const QRect Name = Panel1->geometry().adjusted(3, 3, -3, -3);
+            QCOMPARE_GE(Contrast(TextIn(FirstBeat, Name, Lime), Lime), 4.5);
+        }
         // Back on a light desktop, the text is the desktop's own again.
-        QApplication::setPalette(Desktop);
-        QCoreApplication::processEvents();
         QCOMPARE(Box->palette().color(QPalette::WindowText), Desktop.color(QPalette::WindowText));
         QCOMPARE(PixelAt(Form->grab().toImage(), Clear(*Panel1)), AtRest(*Panel1));
     }
@@ -266,12 +280,9 @@ private slots:
     void aLitPlaceOnALightDesktopKeepsItsText()
     {
         // Dark blue text, which reads on lime as black does.
-        const QPalette Desktop = QApplication::palette();
-        QPalette Blue = Desktop;
+        QPalette Blue = QApplication::palette();
         Blue.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        QApplication::setPalette(Blue);
-        QCoreApplication::processEvents();
-        const auto Restore = qScopeGuard([&] { QApplication::setPalette(Desktop); });
+        const DesktopPalette Desktop(Blue);
         SimulatedClock Clock(0);
         QColor Text;
         Clock.At(100, [&] { Text = Find<TPanel>(*Form, "Panel1")->palette().color(QPalette::WindowText); });
@@ -285,7 +296,7 @@ private slots:
         QImage FirstBeat;
         QImage AfterFirstRound;
         Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
-        Clock.At(4 * 501 + 400, [&] { AfterFirstRound = Form->grab().toImage(); });
+        Clock.At(4 * Beat + 400, [&] { AfterFirstRound = Form->grab().toImage(); });
         Find<TButton>(*Form, "Button1")->click();
 
         QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel1"))), QColor(0, 255, 0));
@@ -300,18 +311,16 @@ private slots:
     void aPlaceAtRestLooksAsBeforeTheGame()
     {
         // A desktop whose windows and buttons differ in colour.
-        const QPalette Desktop = QApplication::palette();
-        QPalette Distinct = Desktop;
+        QPalette Distinct = QApplication::palette();
         Distinct.setColor(QPalette::Button, QColor(200, 180, 160));
-        QApplication::setPalette(Distinct);
+        const DesktopPalette Desktop(Distinct);
         auto* Panel1 = Find<TPanel>(*Form, "Panel1");
         const QColor Before = PixelAt(Form->grab().toImage(), Clear(*Panel1));
 
         SimulatedClock Clock(0);
         QColor AtRest;
-        Clock.At(501 + 100, [&] { AtRest = PixelAt(Form->grab().toImage(), Clear(*Panel1)); });
+        Clock.At(Beat + 100, [&] { AtRest = PixelAt(Form->grab().toImage(), Clear(*Panel1)); });
         Find<TButton>(*Form, "Button1")->click();
-        QApplication::setPalette(Desktop);
         QCOMPARE(AtRest, Before);
     }
 

@@ -10,12 +10,7 @@ source "$(dirname "$0")/session.sh"
 # window to stay put for half a second: a window that passes its place on
 # the way elsewhere does not count.
 start_placed() {
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
-    head -n 1) || fail "no window appeared"
-  within "$setup_ms" "the window manager's frame" framed
+  launch_program "$@"
   within "$setup_ms" "the window at rest" settled
 }
 settled() {

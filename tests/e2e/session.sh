@@ -1,6 +1,14 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a real X server with a window manager and a
 # session bus, the program in it, its controls found as assistive technology
 # finds them, and the screen read back. Sourced, not run.
+#
+# What it sets for the tests: work (a folder of the test's own, removed at
+# exit), here (this folder), pids (the processes ended at exit); once the
+# program runs, program_pid, window, its client place and size (cx, cy, width,
+# height), its outer rectangle (outer_*), control[NAME] and, after a click,
+# clicked. What it reads: controls_from=description (set by a session built
+# on this one) takes the controls' places from the window description.
 
 work=$(mktemp -d)
 pids=()
@@ -38,6 +46,8 @@ within() {
   done
 }
 
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # A virtual screen (1024x768 unless given) with a window manager and a session
 # bus for assistive technology.
 start_display() {
@@ -61,12 +71,13 @@ start_display() {
   # Its settings and log are the test's own, not the user's.
   XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   within "$setup_ms" "the window manager" wm_ready
 }
 
 # Sets frame (left right top bottom), the outer size, and the client origin on
-# screen (cx, cy) of the program's window.
+# screen (cx, cy) of the program's window. The outer place (outer_left,
+# outer_top) is for the tests that source this file.
+# shellcheck disable=SC2034
 read_window() {
   read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
     tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
@@ -77,18 +88,25 @@ read_window() {
   outer_left=$((cx - frame_left))
   outer_top=$((cy - frame_top))
 }
-framed() { [[ -n $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep '=') ]]; }
+framed() { [[ $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]; }
 at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]]; }
+
+# Starts the program (settings for its environment, then the command) and
+# waits for its window, framed by the window manager; sets program_pid and
+# window.
+launch_program() {
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
+    head -n 1) || fail "no window appeared"
+  within "$setup_ms" "the window manager's frame" framed
+}
 
 # Starts the program and waits for its window, framed and fitted to its
 # designed outer size; sets program_pid, window and the controls' places.
 start_program() {
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  pids+=($program_pid)
-  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
-    head -n 1) || fail "no window appeared"
-  within "$setup_ms" "the window manager's frame" framed
+  launch_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
   within "$setup_ms" "the window at its designed size" at_designed_size
   read_controls
 }
@@ -122,12 +140,13 @@ rgb_at() {
   local x=$((cx + $1)) y=$((cy + $2))
   convert "$work/screen.miff" -format "%[fx:int(255*p{$x,$y}.r+.5)] %[fx:int(255*p{$x,$y}.g+.5)] %[fx:int(255*p{$x,$y}.b+.5)]" info:
 }
-lightness() { local c=($1); echo $(( c[0] + c[1] + c[2] )); }
+lightness() { local c; read -ra c <<<"$1"; echo $(( c[0] + c[1] + c[2] )); }
 
 # A region of the last snapshot, saved as NAME.png: "rhyme" is the inside
 # of the rhyme's box, clear of its frame.
 crop_rhyme() {
-  local b=(${control[box]})
+  local b
+  read -ra b <<<"${control[box]}"
   convert "$work/screen.miff" -crop "$((b[2] - 6))x$((b[3] - 8))+$((cx + b[0] + 3))+$((cy + b[1] + 5))" +repage "$work/$1.png"
 }
 same_picture() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) == 0 ]]; }
@@ -136,15 +155,16 @@ same_picture() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&
 window_colour() { rgb_at 4 4; }
 # Panel N's light bevel edge (middle of its left side) and its face (just
 # inside the bevel, clear of the caption).
-bevel_of() { local p=(${control[Panel$1]}); rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
-face_of() { local p=(${control[Panel$1]}); rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
+bevel_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
+face_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
 panel_gone() { [[ $(bevel_of "$1") == "$(window_colour)" && $(face_of "$1") == "$(window_colour)" ]]; }
 # The light, the design's pure green.
 lit() { [[ $(face_of "$1") == "0 255 0" ]]; }
 all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
 click_start() {
-  local s=(${control[Start]})
+  local s
+  read -ra s <<<"${control[Start]}"
   xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) click 1
   clicked=$(now_ms)
 }
