@@ -25,7 +25,9 @@ $tree"
 
 /usr/bin/python3 "$here/controls.py" press Start
 clicked=$(now_ms)
+# Panel1 is lit for half a second only: it is looked for before the names,
+# whose reading may take longer on a loaded machine.
+await 1500 "Panel1 lit" lit 1
 children() { [[ $(/usr/bin/python3 "$here/controls.py" names | paste -sd ' ') == "Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu" ]]; }
 within 5000 "the children's names read out" children
-await 1500 "Panel1 lit" lit 1
 echo "1 passed, 0 failed"

@@ -2,7 +2,40 @@
 # session bus, the program in it, its controls found as assistive technology
 # finds them, and the screen read back. Sourced, not run.
 
+here=$(dirname "${BASH_SOURCE[0]}")
+
+# A test runs in namespaces of its own: a network namespace, where X
+# servers' abstract sockets and the session buses live, a mount namespace with
+# a /tmp of its own (X's sockets and lock files, Wine's server), and a process
+# namespace that takes every server with it when the test ends. It meets no
+# server it did not start, and its X server is always :0. Where namespaces
+# cannot be had, its servers start one at a time under a lock instead.
+# Scripts outside the tests (a screenshot, the benchmark) run as they are.
+isolation_needed() {
+  [[ ${TORMELSANG_E2E_ISOLATED:-} != yes && $(realpath "$(dirname "$0")") == "$(realpath "$here")" ]]
+}
+isolated=no
+if isolation_needed; then
+  namespaces=(--net --mount --pid --fork --mount-proc --kill-child)
+  # As a user, through a user namespace in which the user is root.
+  (( EUID == 0 )) || namespaces=(--user --map-root-user "${namespaces[@]}")
+  # A private /tmp would hide a program or folder the test was given there.
+  if [[ " $PWD $* " != *" /tmp/"* ]] && unshare "${namespaces[@]}" true 2>/dev/null; then
+    exec env TORMELSANG_E2E_ISOLATED=yes TMPDIR=/tmp unshare "${namespaces[@]}" \
+      sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$@"' sh bash "$0" "$@"
+  fi
+  echo "note: no namespaces for this test's servers (user namespaces disabled?): they start one at a time" \
+    "under a lock, and X servers outside it can still meet them" >&2
+elif [[ ${TORMELSANG_E2E_ISOLATED:-} == yes ]]; then
+  isolated=yes
+  unset TORMELSANG_E2E_ISOLATED
+fi
+
 work=$(mktemp -d)
+# The runtime folder of every server and client the test starts: the
+# accessibility bus, the compositor's socket.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -22,7 +55,6 @@ fail() {
   exit 1
 }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-here=$(dirname "${BASH_SOURCE[0]}")
 
 # The test's own servers and the program's start-up are waited for as long as
 # a loaded machine may need; only what the program does is timed tightly.
@@ -41,16 +73,23 @@ within() {
 # A virtual screen (1024x768 unless given) with a window manager and a session
 # bus for assistive technology.
 start_display() {
-  local size=${1:-1024x768}
-  # Xvfb picks a free display and writes its number to this pipe. Servers
-  # that start together probe the same numbers without a lock file and can
-  # take over each other's socket: the tests' servers start one at a time.
-  exec {displayfd}<> <(:) {startlock}>"${TMPDIR:-/tmp}/tormelsang-e2e-display.lock"
-  flock "$startlock"
-  Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp {startlock}>&- >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
+  local size=${1:-1024x768} number=0
+  # Xvfb writes its display's number to this pipe once it listens.
+  exec {displayfd}<> <(:)
+  if [[ $isolated == yes ]]; then
+    Xvfb ":$number" -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+  else
+    # Without namespaces Xvfb picks a free display. Servers that start
+    # together probe the same numbers without a lock file and can take over
+    # each other's socket: the tests' servers start one at a time.
+    exec {startlock}>"${TMPDIR:-/tmp}/tormelsang-e2e-display.lock"
+    flock "$startlock"
+    Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp {startlock}>&- >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+  fi
   read -r -t $((setup_ms / 1000)) number <&"$displayfd" || fail "Xvfb did not start"
-  exec {startlock}>&-
+  [[ $isolated == yes ]] || exec {startlock}>&-
   export DISPLAY=":$number"
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb gave display $DISPLAY, which does not answer"
   exec {busfd}<> <(:)
@@ -83,7 +122,7 @@ at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]];
 # Starts the program and waits for its window, framed and fitted to its
 # designed outer size; sets program_pid, window and the controls' places.
 start_program() {
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
+  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=($program_pid)
   window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |

@@ -4,9 +4,6 @@
 # Builds on the X11 session's helpers. Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
 # A black desktop with no panel: the window is all that shows.
 cat >"$work/weston.ini" <<'INI'
 [core]
