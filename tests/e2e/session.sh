@@ -38,7 +38,7 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" "${pixels_pid:-}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -74,18 +74,26 @@ within() {
 # bus for assistive technology.
 start_display() {
   local size=${1:-1024x768} number=0
+  # Xvfb keeps its screen in a file, as an X window dump: a snapshot is a
+  # read of it, with no client asking the server for the picture.
+  mkdir -p "$work/framebuffer"
+  framebuffer=$work/framebuffer/Xvfb_screen0
+  local screen=(-screen 0 "${size}x24" -fbdir "$work/framebuffer" -nolisten tcp)
   # Xvfb writes its display's number to this pipe once it listens.
   exec {displayfd}<> <(:)
   if [[ $isolated == yes ]]; then
-    Xvfb ":$number" -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$number" -displayfd "$displayfd" "${screen[@]}" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
   else
     # Without namespaces Xvfb picks a free display. Servers that start
     # together probe the same numbers without a lock file and can take over
     # each other's socket: the tests' servers start one at a time.
-    exec {startlock}>"${TMPDIR:-/tmp}/tormelsang-e2e-display.lock"
+    # Shared by every user: made writable by all, and locked read-only.
+    local lock=${TMPDIR:-/tmp}/tormelsang-e2e-display.lock
+    [[ -e $lock ]] || (umask 0 && : >>"$lock")
+    exec {startlock}<"$lock"
     flock "$startlock"
-    Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp {startlock}>&- >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$displayfd" "${screen[@]}" {startlock}>&- >"$work/xvfb.log" 2>&1 &
     pids+=($!)
   fi
   read -r -t $((setup_ms / 1000)) number <&"$displayfd" || fail "Xvfb did not start"
@@ -154,22 +162,38 @@ read_controls() {
     fail "the window's controls were not all found: ${!control[*]}"
 }
 
-snap() { xwd -root -silent | convert xwd:- "$work/screen.miff"; }
+# Every snapshot is decoded once, by a reader that stays for the whole test
+# and answers each question about it (see pixels.py). It is no child of the
+# test's shell, so that a test which waits for all of its servers does not
+# wait for it.
+mkfifo "$work/pixels.in" "$work/pixels.out"
+(/usr/bin/python3 "$here/pixels.py" <"$work/pixels.in" >"$work/pixels.out" 2>"$work/pixels.log" &
+  echo $! >"$work/pixels.pid")
+exec {pixels_in}>"$work/pixels.in" {pixels_out}<"$work/pixels.out"
+pixels_pid=$(<"$work/pixels.pid")
+# Asks the reader; its answer on standard output.
+pixels() {
+  local answer
+  echo "$*" >&"$pixels_in"
+  read -r answer <&"$pixels_out" || fail "the snapshot reader has gone"
+  [[ $answer != error:* ]] || fail "snapshot: ${answer#error: }"
+  echo "$answer"
+}
+
+# The screen as it is now, read by the reader.
+snap() { pixels load "$framebuffer" >/dev/null; }
 
 # "R G B" of the last snapshot at a point of the window's client area.
-rgb_at() {
-  local x=$((cx + $1)) y=$((cy + $2))
-  convert "$work/screen.miff" -format "%[fx:int(255*p{$x,$y}.r+.5)] %[fx:int(255*p{$x,$y}.g+.5)] %[fx:int(255*p{$x,$y}.b+.5)]" info:
-}
+rgb_at() { pixels rgb $((cx + $1)) $((cy + $2)); }
 lightness() { local c=($1); echo $(( c[0] + c[1] + c[2] )); }
 
-# A region of the last snapshot, saved as NAME.png: "rhyme" is the inside
+# A region of the last snapshot, saved as NAME.ppm: "rhyme" is the inside
 # of the rhyme's box, clear of its frame.
 crop_rhyme() {
   local b=(${control[box]})
-  convert "$work/screen.miff" -crop "$((b[2] - 6))x$((b[3] - 8))+$((cx + b[0] + 3))+$((cy + b[1] + 5))" +repage "$work/$1.png"
+  pixels crop "$work/$1.ppm" $((cx + b[0] + 3)) $((cy + b[1] + 5)) $((b[2] - 6)) $((b[3] - 8)) >/dev/null
 }
-same_picture() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) == 0 ]]; }
+same_picture() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
 
 # The window's own colour, where no control covers it.
 window_colour() { rgb_at 4 4; }

@@ -36,10 +36,13 @@ start_compositor() {
   [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "the compositor did not start"
 }
 
+# The compositor's screenshot comes as a PNG, decoded once into
+# $work/screen.ppm for the reader.
 snap() {
   mkdir -p "$work/shots"
   (cd "$work/shots" && rm -f ./*.png && weston-screenshooter >/dev/null) || fail "the compositor gave no screenshot"
-  convert "$work/shots/"*.png "$work/screen.miff"
+  convert "$work/shots/"*.png "$work/screen.ppm"
+  pixels load "$work/screen.ppm" >/dev/null
 }
 
 # Wayland tells no client where its window is: the window's place is read
@@ -54,8 +57,7 @@ start_program() {
   read_controls
   window_shown() {
     snap
-    read -r outer_width outer_height outer_left outer_top < <(convert "$work/screen.miff" -trim \
-      -format '%w %h %X %Y' info: | tr -d '+')
+    read -r outer_width outer_height outer_left outer_top < <(pixels trim)
     (( outer_width >= width ))
   }
   read -r _ _ _ width height _ < <(/usr/bin/python3 "$here/controls.py" geometry | grep '^frame ')
