@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A developer's check that the end-to-end tests meet no display server they
+# did not start: runs the default test suite RUNS times in a row (20 unless
+# given) at full parallelism, while other X servers come and go on the
+# machine, on fixed displays from :0 up and on displays Xvfb picks itself.
+# Stops at the first run that fails.
+#   tests/stress/repeat-the-suite.sh [RUNS]
+set -euo pipefail
+runs=${1:-20}
+cd "$(dirname "$0")/../.."
+
+cmake --preset default >/dev/null
+cmake --build --preset default >/dev/null
+
+# Other servers, outside the tests' own namespaces: each pass starts one on
+# the next fixed display, :0 to :9 and round again, and one with -displayfd,
+# and stops both after up to half a second.
+churn() {
+  local number=0 fixed picked displayfd
+  while :; do
+    Xvfb ":$number" -nolisten tcp >/dev/null 2>&1 &
+    fixed=$!
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -nolisten tcp >/dev/null 2>&1 &
+    picked=$!
+    sleep "0.$((RANDOM % 5 + 1))"
+    kill "$fixed" "$picked" 2>/dev/null || true
+    wait "$fixed" "$picked" 2>/dev/null || true
+    exec {displayfd}>&-
+    number=$(((number + 1) % 10))
+  done
+}
+churn &
+churner=$!
+trap 'kill "$churner" 2>/dev/null || true' EXIT
+
+started=$(date +%s)
+for run in $(seq "$runs"); do
+  begun=$(date +%s)
+  if ! ctest --preset default --parallel "$(nproc)" >"build/default/stress-run.log" 2>&1; then
+    tail -n 60 build/default/stress-run.log
+    echo "run $run of $runs: FAILED after $(($(date +%s) - begun)) s (log: build/default/stress-run.log)"
+    exit 1
+  fi
+  echo "run $run of $runs: passed in $(($(date +%s) - begun)) s (load average $(cut -d' ' -f1 /proc/loadavg))"
+done
+echo "$runs runs of $runs passed in $(($(date +%s) - started)) s"
