@@ -6,11 +6,13 @@ here=$(dirname "${BASH_SOURCE[0]}")
 
 # A test runs in namespaces of its own: a network namespace, where X
 # servers' abstract sockets and the session buses live, a mount namespace with
-# a /tmp of its own (X's sockets and lock files, Wine's server), and a process
-# namespace that takes every server with it when the test ends. It meets no
-# server it did not start, and its X server is always :0. Where namespaces
-# cannot be had, its servers start one at a time under a lock instead.
-# Scripts outside the tests (a screenshot, the benchmark) run as they are.
+# a /tmp of its own (X's sockets and lock files, Wine's server) and a folder
+# of its own for the keymap Xvfb compiles (named after the display, it would
+# be shared by every server on :0), and a process namespace that takes every
+# server with it when the test ends. It meets no server it did not start, and
+# its X server is always :0. Where namespaces cannot be had, its servers
+# start one at a time under a lock instead. Scripts outside the tests (a
+# screenshot, the benchmark) run as they are.
 isolation_needed() {
   [[ ${TORMELSANG_E2E_ISOLATED:-} != yes && $(realpath "$(dirname "$0")") == "$(realpath "$here")" ]]
 }
@@ -22,7 +24,8 @@ if isolation_needed; then
   # A private /tmp would hide a program or folder the test was given there.
   if [[ " $PWD $* " != *" /tmp/"* ]] && unshare "${namespaces[@]}" true 2>/dev/null; then
     exec env TORMELSANG_E2E_ISOLATED=yes TMPDIR=/tmp unshare "${namespaces[@]}" \
-      sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$@"' sh bash "$0" "$@"
+      sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
+        exec "$@"' sh bash "$0" "$@"
   fi
   echo "note: no namespaces for this test's servers (user namespaces disabled?): they start one at a time" \
     "under a lock, and X servers outside it can still meet them" >&2
@@ -73,7 +76,8 @@ within() {
 # A virtual screen (1024x768 unless given) with a window manager and a session
 # bus for assistive technology.
 start_display() {
-  local size=${1:-1024x768} number=0
+  start_screen "$@"
+  exec {busfd}<> <(:)
   # Xvfb keeps its screen in a file, as an X window dump: a snapshot is a
   # read of it, with no client asking the server for the picture.
   mkdir -p "$work/framebuffer"
@@ -100,7 +104,7 @@ start_display() {
   [[ $isolated == yes ]] || exec {startlock}>&-
   export DISPLAY=":$number"
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb gave display $DISPLAY, which does not answer"
-  exec {busfd}<> <(:)
+}
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
   read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
@@ -111,6 +115,10 @@ start_display() {
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   within "$setup_ms" "the window manager" wm_ready
 }
+
+# The virtual screen alone: sets DISPLAY.
+start_screen() {
+  local size=${1:-1024x768} number=0
 
 # Sets frame (left right top bottom), the outer size, and the client origin on
 # screen (cx, cy) of the program's window.
