@@ -23,9 +23,12 @@ if isolation_needed; then
   (( EUID == 0 )) || namespaces=(--user --map-root-user "${namespaces[@]}")
   # A private /tmp would hide a program or folder the test was given there.
   if [[ " $PWD $* " != *" /tmp/"* ]] && unshare "${namespaces[@]}" true 2>/dev/null; then
+    # The shell that mounts stays as the namespace's first process, which
+    # ignores the signals it has no handler for: the test's shell, its
+    # child, can be interrupted.
     exec env TORMELSANG_E2E_ISOLATED=yes TMPDIR=/tmp unshare "${namespaces[@]}" \
       sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
-        exec "$@"' sh bash "$0" "$@"
+        "$@"' sh bash "$0" "$@"
   fi
   echo "note: no namespaces for this test's servers (user namespaces disabled?): they start one at a time" \
     "under a lock, and X servers outside it can still meet them" >&2
@@ -78,6 +81,20 @@ within() {
 start_display() {
   start_screen "$@"
   exec {busfd}<> <(:)
+  dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS
+  # Its settings and log are the test's own, not the user's.
+  XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  within "$setup_ms" "the window manager" wm_ready
+}
+
+# The virtual screen alone: sets DISPLAY.
+start_screen() {
+  local size=${1:-1024x768} number=0
   # Xvfb keeps its screen in a file, as an X window dump: a snapshot is a
   # read of it, with no client asking the server for the picture.
   mkdir -p "$work/framebuffer"
@@ -105,20 +122,6 @@ start_display() {
   export DISPLAY=":$number"
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb gave display $DISPLAY, which does not answer"
 }
-  dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
-  pids+=($!)
-  read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
-  export DBUS_SESSION_BUS_ADDRESS
-  # Its settings and log are the test's own, not the user's.
-  XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  within "$setup_ms" "the window manager" wm_ready
-}
-
-# The virtual screen alone: sets DISPLAY.
-start_screen() {
-  local size=${1:-1024x768} number=0
 
 # Sets frame (left right top bottom), the outer size, and the client origin on
 # screen (cx, cy) of the program's window.
