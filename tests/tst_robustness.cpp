@@ -1,5 +1,6 @@
 #include "GameRecorder.h"
 #include "GameTiming.h"
+#include "PlainEventDispatcher.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TLabel.h"
@@ -191,11 +192,13 @@ private slots:
         // at most, at the deepest level.
         const std::size_t PerLevel = Played->StackPerLevel();
         const std::size_t Stack = StackLimit();
-        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit,
-              PerLevel, Played->DeepestStack, Stack);
+        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit, PerLevel,
+              Played->DeepestStack, Stack);
         QCOMPARE_LT(Played->DeepestStack, Stack / 4);
     }
 };
 
-FORMKIT_TEST_MAIN(RobustnessTest)
+// A hundred nested games take millions of passes of the event loop, each a
+// round trip to Wine's server on Qt's Windows loop.
+FORMKIT_TEST_MAIN_ON(RobustnessTest, PlainEventDispatcher)
 #include "tst_robustness.moc"
