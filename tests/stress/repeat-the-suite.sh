@@ -14,18 +14,16 @@ cmake --build --preset default >/dev/null
 
 # Other servers, outside the tests' own namespaces: each pass starts one on
 # the next fixed display, :0 to :9 and round again, and one with -displayfd,
-# and stops both after up to half a second.
+# and stops both after up to half a second. timeout stops them: a process
+# number kept here could be another process's by the time it is used.
 churn() {
-  local number=0 fixed picked displayfd
+  local number=0 displayfd lasts
   while :; do
-    Xvfb ":$number" -nolisten tcp >/dev/null 2>&1 &
-    fixed=$!
+    lasts=0.$((RANDOM % 5 + 1))
+    timeout "$lasts" Xvfb ":$number" -nolisten tcp >/dev/null 2>&1 &
     exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -nolisten tcp >/dev/null 2>&1 &
-    picked=$!
-    sleep "0.$((RANDOM % 5 + 1))"
-    kill "$fixed" "$picked" 2>/dev/null || true
-    wait "$fixed" "$picked" 2>/dev/null || true
+    timeout "$lasts" Xvfb -displayfd "$displayfd" -nolisten tcp >/dev/null 2>&1 &
+    wait || true
     exec {displayfd}>&-
     number=$(((number + 1) % 10))
   done
