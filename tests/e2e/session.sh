@@ -99,8 +99,9 @@ start_screen() {
   # read of it, with no client asking the server for the picture.
   mkdir -p "$work/framebuffer"
   framebuffer=$work/framebuffer/Xvfb_screen0
-  # An X server resets when its last client leaves, refusing clients while
-  # it does: the probe below would be the last to leave.
+  # An X server resets when its last client leaves, and compiles its keymap
+  # again: the probe below would be that client, and the window manager
+  # would meet a server in the middle of its reset.
   local screen=(-screen 0 "${size}x24" -fbdir "$work/framebuffer" -nolisten tcp -noreset)
   # Xvfb writes its display's number to this pipe once it listens.
   exec {displayfd}<> <(:)
