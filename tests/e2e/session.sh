@@ -58,6 +58,13 @@ fail() {
   for log in "$work"/*.log; do
     [[ -s $log ]] && { echo "--- ${log##*/}:"; tail -n 5 "$log"; } >&2
   done
+  # A program that still runs says where it waits: the kernel's wait
+  # channel and, for a thread in a system call, its number.
+  if [[ -n ${program_pid:-} && -d /proc/$program_pid ]]; then
+    echo "--- the program still runs: waits in $(cat "/proc/$program_pid/wchan" 2>/dev/null)," \
+      "system call $(cut -d' ' -f1 "/proc/$program_pid/syscall" 2>/dev/null)," \
+      "$(find "/proc/$program_pid/task" -mindepth 1 -maxdepth 1 | wc -l) threads" >&2
+  fi
   exit 1
 }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }

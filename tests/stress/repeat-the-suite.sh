@@ -3,7 +3,7 @@
 # did not start: runs the default test suite RUNS times in a row (20 unless
 # given) at full parallelism, while other X servers come and go on the
 # machine, on fixed displays from :0 up and on displays Xvfb picks itself.
-# Stops at the first run that fails.
+# Keeps the log of every run that fails, and ends with a count.
 #   tests/stress/repeat-the-suite.sh [RUNS]
 set -euo pipefail
 runs=${1:-20}
@@ -33,13 +33,19 @@ churner=$!
 trap 'kill "$churner" 2>/dev/null || true' EXIT
 
 started=$(date +%s)
+failed=0
 for run in $(seq "$runs"); do
   begun=$(date +%s)
-  if ! ctest --preset default --parallel "$(nproc)" >"build/default/stress-run.log" 2>&1; then
-    tail -n 60 build/default/stress-run.log
-    echo "run $run of $runs: FAILED after $(($(date +%s) - begun)) s (log: build/default/stress-run.log)"
-    exit 1
+  log=build/default/stress-run-$run.log
+  if ctest --preset default --parallel "$(nproc)" >"$log" 2>&1; then
+    rm "$log"
+    outcome=passed
+  else
+    grep -A 12 '\*\*\*Failed' "$log" || true
+    outcome="FAILED (log: $log)"
+    failed=$((failed + 1))
   fi
-  echo "run $run of $runs: passed in $(($(date +%s) - begun)) s (load average $(cut -d' ' -f1 /proc/loadavg))"
+  echo "run $run of $runs: $outcome in $(($(date +%s) - begun)) s (load average $(cut -d' ' -f1 /proc/loadavg))"
 done
-echo "$runs runs of $runs passed in $(($(date +%s) - started)) s"
+echo "$((runs - failed)) runs of $runs passed in $(($(date +%s) - started)) s"
+((failed == 0))
