@@ -64,6 +64,7 @@ fail() {
     echo "--- the program still runs: waits in $(cat "/proc/$program_pid/wchan" 2>/dev/null)," \
       "system call $(cut -d' ' -f1 "/proc/$program_pid/syscall" 2>/dev/null)," \
       "$(find "/proc/$program_pid/task" -mindepth 1 -maxdepth 1 | wc -l) threads" >&2
+    [[ -z ${DISPLAY:-} ]] || { echo "--- its windows on $DISPLAY:"; xwininfo -root -tree 2>&1 | grep -i 'kolvan\|error' || true; } >&2
   fi
   exit 1
 }
