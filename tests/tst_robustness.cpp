@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "GameTiming.h"
+#include "PlainEventDispatcher.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -201,5 +202,7 @@ private slots:
     }
 };
 
-FORMKIT_TEST_MAIN(RobustnessTest)
+// A hundred nested games take millions of passes of the event loop, each a
+// round trip to Wine's server on Qt's Windows loop.
+FORMKIT_TEST_MAIN_ON(RobustnessTest, PlainEventDispatcher)
 #include "tst_robustness.moc"

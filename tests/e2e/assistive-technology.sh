@@ -24,10 +24,9 @@ fi
 
 /usr/bin/python3 "$here/controls.py" press Start
 clicked=$(now_ms)
+# Panel1 is lit for half a second only: it is looked for before the names,
+# whose reading may take longer on a loaded machine.
+await 1500 "Panel1 lit" lit 1
 children() { [[ $(/usr/bin/python3 "$here/controls.py" names | paste -sd ' ') == "Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu" ]]; }
 within 5000 "the children's names read out" children
-# Reading the names out may outlast the first place's half second: any
-# place lit shows the count going round.
-some_place_lit() { for n in 1 2 3 4 5 6 7 8; do lit $n && return; done; return 1; }
-await 1500 "a place lit" some_place_lit
 echo "1 passed, 0 failed"

@@ -13,8 +13,8 @@ start_program bash -c 'ulimit -s 256 && exec "$0"' "$1"
 darkest_of_start() {
   local s
   read -r -a s <<<"${control[Start]}"
-  convert "$work/screen.miff" -crop "$((s[2] - 8))x$((s[3] - 8))+$((cx + s[0] + 4))+$((cy + s[1] + 4))" \
-    -colorspace Gray -format '%[fx:int(255*minima)]' info:
+  pixels crop "$work/start.ppm" $((cx + s[0] + 4)) $((cy + s[1] + 4)) $((s[2] - 8)) $((s[3] - 8)) >/dev/null
+  convert "$work/start.ppm" -colorspace Gray -format '%[fx:int(255*minima)]' info:
 }
 takes_no_more() { (( $(darkest_of_start) > enabled + 40 )); }
 snap

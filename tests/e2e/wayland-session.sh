@@ -5,9 +5,6 @@
 # Builds on the X11 session's helpers. Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
 # A black desktop with no panel: the window is all that shows.
 cat >"$work/weston.ini" <<'INI'
 [core]
@@ -41,18 +38,20 @@ start_compositor() {
   [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "the compositor did not start"
 }
 
+# The compositor's screenshot comes as a PNG, decoded once into
+# $work/screen.ppm for the reader.
 snap() {
   mkdir -p "$work/shots"
   (cd "$work/shots" && rm -f ./*.png && weston-screenshooter >/dev/null) || fail "the compositor gave no screenshot"
-  convert "$work/shots/"*.png "$work/screen.miff"
+  convert "$work/shots/"*.png "$work/screen.ppm"
+  pixels load "$work/screen.ppm" >/dev/null
 }
 
 # The window's outer rectangle as it shows on the screen, once it is at
 # least the client's width.
 window_shown() {
   snap
-  read -r outer_width outer_height outer_left outer_top < <(convert "$work/screen.miff" -trim \
-    -format '%w %h %X %Y' info: | tr -d '+')
+  read -r outer_width outer_height outer_left outer_top < <(pixels trim)
   (( outer_width >= width ))
 }
 
