@@ -113,13 +113,15 @@ start_display() {
 start_screen() {
   local size=${1:-1024x768} number=0
   # Xvfb keeps its screen in a file, as an X window dump: a snapshot is a
-  # read of it, with no client asking the server for the picture.
+  # read of it, with no client asking the server for the picture. The
+  # pointer, which the file would show wherever a click left it, is not
+  # drawn.
   mkdir -p "$work/framebuffer"
   framebuffer=$work/framebuffer/Xvfb_screen0
   # An X server resets when its last client leaves, and compiles its keymap
   # again: the probe below would be that client, and the window manager
   # would meet a server in the middle of its reset.
-  local screen=(-screen 0 "${size}x24" -fbdir "$work/framebuffer" -nolisten tcp -noreset)
+  local screen=(-screen 0 "${size}x24" -fbdir "$work/framebuffer" -nocursor -nolisten tcp -noreset)
   # Xvfb writes its display's number to this pipe once it listens.
   exec {displayfd}<> <(:)
   if [[ $isolated == yes ]]; then
