@@ -12,6 +12,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// Needs the types windows.h declares.
 #include <psapi.h>
 #endif
 
@@ -68,7 +69,7 @@ private:
         GetProcessTimes(GetCurrentProcess(), &Created, &Exited, &Kernel, &User);
         GetSystemTimePreciseAsFileTime(&Now);
         const auto Ticks = [](const FILETIME& Time) {
-            return static_cast<long long>(ULARGE_INTEGER{{Time.dwLowDateTime, Time.dwHighDateTime}}.QuadPart);
+            return static_cast<long long>(ULARGE_INTEGER{{ Time.dwLowDateTime, Time.dwHighDateTime }}.QuadPart);
         };
         // File times count 100 ns.
         std::printf("startup-ms %.3f\n", static_cast<double>(Ticks(Now) - Ticks(Created)) / 1e4);

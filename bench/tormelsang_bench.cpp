@@ -20,8 +20,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -45,6 +45,16 @@ std::string Format(const char* Pattern, auto... Values)
     return Text;
 }
 
+void PrintPauseOvershoot(int Ms, const std::vector<double>& Overshoot)
+{
+    const Summary Figures = Summarise(Overshoot);
+    // A pause ends at the first tick past ms, so the algorithm itself adds up
+    // to a tick (1 ms); the targets are what comes on top.
+    PrintDistribution(Format("Pause(%d) overshoot", Ms), Figures,
+                      "median ≤ 2, p99 ≤ 4 (1 and 3 beyond the algorithm's own 1)",
+                      Figures.Median <= 2.0 && Figures.P99 <= 4.0);
+}
+
 void PauseOvershoot()
 {
     for (const auto& [Ms, Samples] : {std::pair{0, 500}, {1, 500}, {10, 200}, {500, 20}, {800, 20}}) {
@@ -54,12 +64,7 @@ void PauseOvershoot()
             Pause(Ms);
             Overshoot.push_back(MillisecondsBetween(Start, Clock::now()) - Ms);
         }
-        const Summary Figures = Summarise(Overshoot);
-        // A pause ends at the first tick past ms, so the algorithm itself
-        // adds up to a tick (1 ms); the targets are what comes on top.
-        PrintDistribution(Format("Pause(%d) overshoot", Ms), Figures,
-                          "median ≤ 2, p99 ≤ 4 (1 and 3 beyond the algorithm's own 1)",
-                          Figures.Median <= 2.0 && Figures.P99 <= 4.0);
+        PrintPauseOvershoot(Ms, Overshoot);
     }
 }
 
@@ -132,8 +137,7 @@ std::vector<char*> Pointers(const std::vector<std::string>& Strings)
 
 // Starts a program with its standard output on a pipe and returns all it
 // wrote there once it has ended successfully.
-std::string OutputOf(const std::vector<std::string>& Command, const std::string& Platform,
-                     Clock::time_point& Started)
+std::string OutputOf(const std::vector<std::string>& Command, const std::string& Platform, Clock::time_point& Started)
 {
     int Pipe[2];
     if (pipe(Pipe) != 0)
@@ -200,24 +204,42 @@ double MB(long KiB)
     return static_cast<double>(KiB) / 1024.0;
 }
 
+// The probes of one platform: each started as Launch followed by the probe,
+// on the toolkit platform Platform, its start-up the median of Runs.
+struct Probes {
+    std::vector<std::string> Launch;
+    std::string Program, Bare, Platform;
+    int Runs;
+
+    std::vector<std::string> Command(const std::string& Probe, const char* Option = nullptr) const
+    {
+        std::vector<std::string> Result = Launch;
+        Result.push_back(Probe);
+        if (Option)
+            Result.emplace_back(Option);
+        return Result;
+    }
+};
+
 struct PlatformFigures {
     double Program, Bare, BareWithText;
     long GamePeak, BarePeak, BareWithTextPeak;
 };
 
-PlatformFigures Measure(const std::string& ProgramProbe, const std::string& BareWindow, const std::string& Platform)
+PlatformFigures Measure(const Probes& P)
 {
-    return {MedianStartup({ProgramProbe}, Platform),
-            MedianStartup({BareWindow}, Platform),
-            MedianStartup({BareWindow, "--text"}, Platform),
-            RunProbe({ProgramProbe, "--game"}, Platform).PeakKiB,
-            RunProbe({BareWindow}, Platform).PeakKiB,
-            RunProbe({BareWindow, "--text"}, Platform).PeakKiB};
+    return {MedianStartup(P.Command(P.Program), P.Platform, P.Runs),
+            MedianStartup(P.Command(P.Bare), P.Platform, P.Runs),
+            MedianStartup(P.Command(P.Bare, "--text"), P.Platform, P.Runs),
+            RunProbe(P.Command(P.Program, "--game"), P.Platform).PeakKiB,
+            RunProbe(P.Command(P.Bare), P.Platform).PeakKiB,
+            RunProbe(P.Command(P.Bare, "--text"), P.Platform).PeakKiB};
 }
 
-void PrintStartupAndMemory(const PlatformFigures& F, const char* Name)
+// Memory names what the platform counts as a process's peak memory.
+void PrintStartupAndMemory(const PlatformFigures& F, const Probes& P, const char* Name, const char* Memory)
 {
-    PrintFigure(Format("start-up to first paint, median of 20 (%s)", Name),
+    PrintFigure(Format("start-up to first paint, median of %d (%s)", P.Runs, Name),
                 Format("%.1f ms; bare window %.1f ms; ratio %.2f", F.Program, F.Bare, F.Program / F.Bare),
                 "ratio ≤ 1.2", F.Program / F.Bare <= 1.2);
     // The first text a process draws starts the font system; a bare window
@@ -226,7 +248,7 @@ void PrintStartupAndMemory(const PlatformFigures& F, const char* Name)
                 Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", F.Program, F.BareWithText,
                        F.Program / F.BareWithText),
                 "ratio ≤ 1.2", F.Program / F.BareWithText <= 1.2);
-    PrintFigure(Format("peak resident memory over a whole game (%s)", Name),
+    PrintFigure(Format("%s over a whole game (%s)", Memory, Name),
                 Format("%.1f MB; bare window %.1f MB (%+.1f MB); with a caption %.1f MB (%+.1f MB)", MB(F.GamePeak),
                        MB(F.BarePeak), MB(F.GamePeak - F.BarePeak), MB(F.BareWithTextPeak),
                        MB(F.GamePeak - F.BareWithTextPeak)),
@@ -235,10 +257,12 @@ void PrintStartupAndMemory(const PlatformFigures& F, const char* Name)
 
 void StartupAndMemory(const std::string& ProgramProbe, const std::string& BareWindow)
 {
-    const PlatformFigures X11 = Measure(ProgramProbe, BareWindow, "xcb");
-    PrintStartupAndMemory(X11, "X11");
-    const PlatformFigures Wayland = Measure(ProgramProbe, BareWindow, "wayland");
-    PrintStartupAndMemory(Wayland, "Wayland");
+    const Probes OnX11{{}, ProgramProbe, BareWindow, "xcb", 20};
+    const PlatformFigures X11 = Measure(OnX11);
+    PrintStartupAndMemory(X11, OnX11, "X11", "peak resident memory");
+    const Probes OnWayland{{}, ProgramProbe, BareWindow, "wayland", 20};
+    const PlatformFigures Wayland = Measure(OnWayland);
+    PrintStartupAndMemory(Wayland, OnWayland, "Wayland", "peak resident memory");
     PrintFigure("peak resident memory over a whole game, Wayland against X11",
                 Format("%+.1f MB (%.1f MB against %.1f MB)", MB(Wayland.GamePeak - X11.GamePeak), MB(Wayland.GamePeak),
                        MB(X11.GamePeak)),
@@ -251,12 +275,11 @@ void StartupAndMemory(const std::string& ProgramProbe, const std::string& BareWi
 // Windows').
 void WindowsUnderWine(const std::string& Folder)
 {
-    const std::string Wine = "/usr/bin/wine";
-    const std::string Probe = Folder + "/startup_probe.exe";
-    const std::string Bare = Folder + "/bare_window.exe";
+    const Probes UnderWine{
+        {"/usr/bin/wine"}, Folder + "/startup_probe.exe", Folder + "/bare_window.exe", "windows", 10};
 
     Clock::time_point Started;
-    std::istringstream Lines(OutputOf({Wine, Probe, "--pause"}, "windows", Started));
+    std::istringstream Lines(OutputOf(UnderWine.Command(UnderWine.Program, "--pause"), UnderWine.Platform, Started));
     std::map<int, std::vector<double>> Overshoots;
     for (std::string Key; Lines >> Key;)
         if (Key == "pause") {
@@ -266,30 +289,12 @@ void WindowsUnderWine(const std::string& Folder)
             Overshoots[Ms].push_back(Overshoot);
         }
     PrintDistributionHeader();
-    for (const auto& [Ms, Samples] : Overshoots) {
-        const Summary Figures = Summarise(Samples);
-        PrintDistribution(Format("Pause(%d) overshoot", Ms), Figures,
-                          "median ≤ 2, p99 ≤ 4 (1 and 3 beyond the algorithm's own 1)",
-                          Figures.Median <= 2.0 && Figures.P99 <= 4.0);
-    }
+    for (const auto& [Ms, Samples] : Overshoots)
+        PrintPauseOvershoot(Ms, Samples);
 
     std::printf("\n");
     PrintFigureHeader();
-    const double Program = MedianStartup({Wine, Probe}, "windows", 10);
-    const double BareStart = MedianStartup({Wine, Bare}, "windows", 10);
-    const double BareText = MedianStartup({Wine, Bare, "--text"}, "windows", 10);
-    PrintFigure("start-up to first paint, median of 10", Format("%.1f ms; bare window %.1f ms; ratio %.2f", Program,
-                                                                 BareStart, Program / BareStart),
-                "ratio ≤ 1.2", Program / BareStart <= 1.2);
-    PrintFigure("the same, against a bare window showing one caption",
-                Format("%.1f ms; bare window with a caption %.1f ms; ratio %.2f", Program, BareText,
-                       Program / BareText),
-                "ratio ≤ 1.2", Program / BareText <= 1.2);
-    const long Game = RunProbe({Wine, Probe, "--game"}, "windows").PeakKiB;
-    const long Idle = RunProbe({Wine, Bare}, "windows").PeakKiB;
-    PrintFigure("peak working set over a whole game",
-                Format("%.1f MB; bare window %.1f MB (%+.1f MB)", MB(Game), MB(Idle), MB(Game - Idle)),
-                "≤ bare window + 5 MB", MB(Game - Idle) <= 5.0);
+    PrintStartupAndMemory(Measure(UnderWine), UnderWine, "Windows", "peak working set");
 }
 
 // Clicks far faster than games end, on the window's real platform: the
@@ -317,10 +322,11 @@ void StackPerLevel(TForm1& Form)
     const std::size_t PerLevel = Deepest / (Levels - 1);
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);
-    const double AtTheLimit = static_cast<double>(PerLevel) * TApplication::MaxNestedHandlers;
+    const int Limit = Application->NestingLimit();
+    const double AtTheLimit = static_cast<double>(PerLevel) * Limit;
     PrintFigure(Format("stack a nesting level costs (%s)", qPrintable(QGuiApplication::platformName())),
-                Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel,
-                       TApplication::MaxNestedHandlers, AtTheLimit / 1024, static_cast<double>(Stack.rlim_cur) / 1024,
+                Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel, Limit,
+                       AtTheLimit / 1024, static_cast<double>(Stack.rlim_cur) / 1024,
                        100 * AtTheLimit / static_cast<double>(Stack.rlim_cur)),
                 "≤ 25 % of the stack at the limit", AtTheLimit <= static_cast<double>(Stack.rlim_cur) / 4);
 }

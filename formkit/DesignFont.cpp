@@ -1,8 +1,12 @@
 #include "DesignFont.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 
 void ApplyDesignFontHeight(QWidget& Widget)
@@ -13,4 +17,75 @@ void ApplyDesignFontHeight(QWidget& Widget)
     QFont Font = Widget.font();
     Font.setPixelSize(std::abs(Height.toInt()));
     Widget.setFont(Font);
+}
+
+namespace {
+
+void Say(const QString& Text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(Text));
+}
+
+// Whether every caption of the window, in its own font drawn in Family,
+// fits the box it is shown in: a place's inside, or for a caption sized to
+// its text, the inside of what holds it.
+bool Fits(const QList<QLabel*>& Captions, const QString& Family)
+{
+    for (const QLabel* Caption : Captions) {
+        QFont Font = Caption->font();
+        Font.setFamilies({Family});
+        const QFontMetrics Metrics(Font);
+        for (const QChar Character : Caption->text())
+            if (!Character.isSpace() && !Metrics.inFont(Character))
+                return false;
+        const int Width = Metrics.horizontalAdvance(Caption->text());
+        const bool SizedToText = Caption->size() == Caption->sizeHint();
+        const int Room = SizedToText ? Caption->parentWidget()->contentsRect().right() + 1 - Caption->x() -
+                                           (Caption->width() - Caption->contentsRect().width())
+                                     : Caption->contentsRect().width();
+        if (Width > Room)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ChooseFaceThatFits(QWidget& Window)
+{
+    const QString Design = Window.font().family();
+    const QString Found = QFontInfo(Window.font()).family();
+    const QList<QLabel*> Captions = Window.findChildren<QLabel*>();
+    if (Captions.isEmpty() || Fits(Captions, Found))
+        return;
+    const QStringList StandIns = QFont::substitutes(Design);
+    QStringList Candidates = StandIns;
+    Candidates.prepend(Design);
+    Candidates += QFontDatabase::families();
+    for (const QString& Family : Candidates) {
+        if (!QFontDatabase::hasFamily(Family) || !Fits(Captions, Family))
+            continue;
+        for (QWidget* Widget : Window.findChildren<QWidget*>()) {
+            if (Widget->font().family() != Design)
+                continue;
+            const bool SizedToText = Widget->size() == Widget->sizeHint();
+            QFont Font = Widget->font();
+            Font.setFamilies({Family});
+            Widget->setFont(Font);
+            if (SizedToText && qobject_cast<QLabel*>(Widget))
+                Widget->adjustSize();
+        }
+        QFont Font = Window.font();
+        Font.setFamilies({Family});
+        Window.setFont(Font);
+        return;
+    }
+    if (QFontDatabase::families().isEmpty() || !QFontMetrics(Window.font()).inFont(QLatin1Char('a')))
+        Say(QStringLiteral("no installed font face can draw the window's text: install %1 or one that stands in "
+                           "for it (%2)")
+                .arg(Design, StandIns.join(QLatin1String(", "))));
+    else
+        Say(QStringLiteral("the window's text does not fit its boxes in %1, and no installed face fits it: install "
+                           "%2 or one that stands in for it (%3)")
+                .arg(Found, Design, StandIns.join(QLatin1String(", "))));
 }

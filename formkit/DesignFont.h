@@ -6,3 +6,9 @@ class QWidget;
 // in the dynamic property "FontHeight": negative, the character height, as
 // in -11. The font's point size beside it is what Designer shows.
 void ApplyDesignFontHeight(QWidget& Widget);
+
+// The design's face is seldom installed, and the faces that stand in for it
+// are not always: where the face found does not fit the window's text in its
+// boxes, takes an installed face that does, or says on standard error which
+// faces are missing. Says too where no face can draw the text at all.
+void ChooseFaceThatFits(QWidget& Window);

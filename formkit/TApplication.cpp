@@ -1,9 +1,12 @@
 #include "TApplication.h"
 
-#include "TButton.h"
+#include "Resources.h"
+#include "StackRoom.h"
+#include "StartUpMessages.h"
 #include "TForm.h"
-#ifdef FORMKIT_WATCH_X11_DESTROY
+#ifdef FORMKIT_X11
 #include "WindowDestroyedWatch.h"
+#include "X11KeyRepeat.h"
 #endif
 
 #include <QAbstractNativeEventFilter>
@@ -15,88 +18,46 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <utility>
+#include <string_view>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-// While the toolkit connects to the display and opens the first window, its
-// complaints are held back: where it cannot, it would print several lines
-// and abort, where one line that names the cause is enough.
-struct HeldMessage {
-    QtMsgType Type;
-    std::string Category;
-    QString Text;
-};
-std::vector<HeldMessage> HeldMessages;
-std::string ProgramName;
-
-// Whether the toolkit said Text, under Category if one is given.
-bool Held(const char* Category, const char* Text)
+// The program has no options of its own beyond these two, which every
+// command answers; the toolkit's own (-display, -platform, ...) pass on.
+bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
 {
-    return std::any_of(HeldMessages.begin(), HeldMessages.end(), [&](const HeldMessage& Message) {
-        return (!Category || Message.Category == Category) && Message.Text.contains(QLatin1String(Text));
-    });
-}
-
-QString Environment(const char* Name)
-{
-    const QByteArray Value = qgetenv(Name);
-    return Value.isEmpty() ? QStringLiteral("unset") : QString::fromLocal8Bit(Value);
-}
-
-QString WhyNoWindow(const QString& Fatal)
-{
-    if (Held("qt.qpa.xcb", "could not connect to display"))
-        return "no display could be reached (DISPLAY=" + Environment("DISPLAY") + ")";
-    if (Held(nullptr, "Failed to create wl_display"))
-        return "no Wayland compositor could be reached (WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY") + ")";
-    // The toolkit's last word on its platform plugin says which one and why;
-    // its closing message only says that none could be started.
-    for (auto Message = HeldMessages.rbegin(); Message != HeldMessages.rend(); ++Message)
-        if (Message->Category == "qt.qpa.plugin")
-            return Message->Text;
-    // Otherwise the platform's first complaint says why it fails.
-    const QString Why = Fatal.section('\n', 0, 0);
-    for (const HeldMessage& Message : HeldMessages)
-        if (Message.Type == QtWarningMsg && !Message.Text.startsWith("QStandardPaths:"))
-            return Why + " (" + Message.Text + ")";
-    return Why;
-}
-
-void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
-{
-    if (Type != QtFatalMsg) {
-        HeldMessages.push_back({Type, Context.category ? Context.category : "", Text});
-        return;
+    for (int i = 1; i < Argc; ++i) {
+        const std::string_view Option(Argv[i]);
+        if (Option == "--help") {
+            std::printf("Usage: %s [toolkit option]...\n"
+                        "Counts out the rhyme \"ein Blatt f\u00e4llt ab\" among eight children in a window.\n\n"
+                        "  --help     show this help and exit\n"
+                        "  --version  show the version and exit\n\n"
+                        "The toolkit's options are accepted, such as -display DISPLAY and -platform NAME.\n",
+                        Program.c_str());
+            return true;
+        }
+        if (Option == "--version") {
+            std::printf("%s %s\n", Program.c_str(), FORMKIT_PROGRAM_VERSION);
+            return true;
+        }
     }
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName.c_str(), qPrintable(WhyNoWindow(Text)));
-    std::_Exit(EXIT_FAILURE);
-}
-
-// Runs Step with the toolkit's messages held; says them afterwards if Step
-// came through.
-template <class TStep> void HoldingMessages(TStep Step)
-{
-    const QtMessageHandler Previous = qInstallMessageHandler(HoldMessage);
-    Step();
-    qInstallMessageHandler(Previous);
-    for (const HeldMessage& Message : std::exchange(HeldMessages, {})) {
-        const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.c_str());
-        qt_message_output(Message.Type, Context, Message.Text);
-    }
+    return false;
 }
 
 } // namespace
 
-TApplication::TApplication(int& Argc, char** Argv) : TComponent(nullptr), FArgc(Argc), FArgv(Argv)
+TApplication::TApplication(int& Argc, char** Argv)
+    : TComponent(nullptr), FArgc(Argc), FArgv(Argv), FStack(std::make_unique<StackRoom>())
 {
     Application = this;
 }
 
 TApplication::~TApplication()
 {
+    FStartUp.reset();
     FForms.clear();
     FToolkit.reset();
     Application = nullptr;
@@ -104,21 +65,25 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    ProgramName = FArgc > 0 ? std::filesystem::path(FArgv[0]).filename().string() : "program";
-    HoldingMessages([this] {
-        FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
-        // A platform may start without a screen (a framebuffer it cannot
-        // open) and only fail once a window is made.
-        if (!QGuiApplication::primaryScreen())
-            qFatal("no screens available");
-    });
+    const std::string Program = FArgc > 0 ? std::filesystem::path(FArgv[0]).filename().string() : "program";
+    if (AnsweredOwnOption(Program, FArgc, FArgv))
+        std::exit(EXIT_SUCCESS);
+    if (const std::string Short = ShortOfResources(); !Short.empty())
+        CannotOpenAWindow(Program, Short);
+    FStartUp = std::make_unique<StartUpMessages>(Program);
+    FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
+    // A platform may start without a screen (a framebuffer it cannot open)
+    // and only fail once a window is made.
+    if (!QGuiApplication::primaryScreen())
+        qFatal("no screens available");
     // The design's face is an old Windows bitmap font that Wine and Linux
     // desktops lack: a sans-serif face stands in at the same pixel height.
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
-#ifdef FORMKIT_WATCH_X11_DESTROY
+#ifdef FORMKIT_X11
     FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
     FToolkit->installNativeEventFilter(FDestroyedWatch.get());
+    SendKeyRepeatsAsPresses();
 #endif
 }
 
@@ -132,7 +97,8 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
 int TApplication::Run()
 {
     if (FMainForm)
-        HoldingMessages([this] { FMainForm->show(); });
+        FMainForm->show();
+    FStartUp.reset();
     return QApplication::exec();
 }
 
@@ -143,7 +109,9 @@ void TApplication::ProcessMessages()
 
 void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
 {
-    if (++FRunningHandlers == MaxNestedHandlers)
+    const char Frame = 0;
+    MeasureNesting(reinterpret_cast<std::uintptr_t>(&Frame));
+    if (++FRunningHandlers == FNestingLimit)
         SetButtonsTakeClicks(false);
     // The event loop cannot carry an exception: report it and go on, as a
     // handler that fails leaves the window usable.
@@ -154,7 +122,7 @@ void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
     } catch (...) {
         qCritical("an event handler failed");
     }
-    if (FRunningHandlers-- == MaxNestedHandlers)
+    if (FRunningHandlers-- == FNestingLimit)
         SetButtonsTakeClicks(true);
     if (FRunningHandlers > 0)
         return;
@@ -163,11 +131,25 @@ void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
             Form->CloseIfRequested();
 }
 
+// The first handler that starts inside another shows what a level of
+// nesting costs; the stack below the outermost one, how many levels fit.
+void TApplication::MeasureNesting(std::uintptr_t Here)
+{
+    if (FRunningHandlers == 0) {
+        FOutermostHandler = Here;
+        return;
+    }
+    if (FNestingMeasured || FRunningHandlers != 1 || Here >= FOutermostHandler)
+        return;
+    FNestingMeasured = true;
+    const std::size_t Level = FOutermostHandler - Here;
+    const std::size_t Levels = 1 + FStack->Below(FOutermostHandler) / 2 / Level;
+    FNestingLimit = static_cast<int>(std::clamp<std::size_t>(Levels, 2, MaxNestedHandlers));
+}
+
 void TApplication::SetButtonsTakeClicks(bool Value)
 {
     for (TComponent* Owned : Components())
         if (auto* Form = dynamic_cast<TForm*>(Owned))
-            for (TComponent* Control : Form->Components())
-                if (auto* Button = dynamic_cast<TButton*>(Control))
-                    Button->SetTakesClicks(Value);
+            Form->SetButtonsTakeClicks(Value);
 }

@@ -1,6 +1,6 @@
 #include "TButton.h"
 
-#include "TApplication.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 
@@ -8,9 +8,11 @@
 
 TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(*this, "text")
 {
+    // The click runs through the window that holds the button, which knows the
+    // application; a button outside a window runs nothing.
     connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick)
-            Application->HandleEvent(OnClick, this);
+        if (auto* Form = dynamic_cast<TForm*>(Owner()); Form && OnClick)
+            Form->HandleEvent(OnClick, this);
     });
 }
 
@@ -37,12 +39,48 @@ void TButton::SetTakesClicks(bool Value)
         setFocus();
 }
 
+namespace {
+
+bool IsEnter(int Key)
+{
+    return Key == Qt::Key_Return || Key == Qt::Key_Enter;
+}
+
+} // namespace
+
+// A held key repeats its press. Some platforms flag the repeats; on X11 the
+// application asks the server to send them as presses without releases,
+// which a game's pauses cannot tear apart: a press of the key that is down
+// is a repeat.
 void TButton::keyPressEvent(QKeyEvent* Event)
 {
-    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
-    if (Enter && !Event->isAutoRepeat() && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int Key = Event->key();
+    if (!IsEnter(Key) && Key != Qt::Key_Space) {
+        QPushButton::keyPressEvent(Event);
+        return;
+    }
+    if (Event->isAutoRepeat() || Key == FHeldKey) {
+        Event->accept();
+        return;
+    }
+    FHeldKey = Key;
+    if (IsEnter(Key) && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }
     QPushButton::keyPressEvent(Event);
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* Event)
+{
+    if (!Event->isAutoRepeat() && Event->key() == FHeldKey)
+        FHeldKey = 0;
+    QPushButton::keyReleaseEvent(Event);
+}
+
+// The release of a key held as the focus leaves goes elsewhere.
+void TButton::focusOutEvent(QFocusEvent* Event)
+{
+    FHeldKey = 0;
+    QPushButton::focusOutEvent(Event);
 }

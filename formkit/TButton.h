@@ -6,8 +6,11 @@
 
 // A push button whose click runs OnClick. The window description names the
 // handler in the button's dynamic property "OnClick". Space, Return and Enter
-// click it while it has the focus.
+// click it while it has the focus, once for each time they are pressed: a
+// held key's repeats never click.
 class TButton : public QPushButton, public TControl {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* Parent = nullptr);
 
@@ -21,7 +24,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     bool FHadFocus = false;
+    // The clicking key that is down, from its press to its release; 0 for
+    // none.
+    int FHeldKey = 0;
 };

@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "Announcement.h"
 #include "DesignFont.h"
 #include "TForm.h"
 
@@ -70,6 +71,7 @@ void TControl::SetColor(TColor Value)
     // exactly as its window's style first drew it.
     FColor = Value == clBtnFace ? std::nullopt : std::optional(Value);
     ApplyColors();
+    ColorChanged();
 }
 
 void TControl::Loaded(const TEventHandlers&)
@@ -103,8 +105,8 @@ void TControl::ApplyColors()
     Palette.setColor(FWidget.backgroundRole(), Background);
     QColor Text = Surroundings.color(FWidget.foregroundRole());
     if (Contrast(Text, Background) < ReadableContrast) {
-        Text = Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black)
-                                                                                    : QColor(Qt::white);
+        Text =
+            Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black) : QColor(Qt::white);
         Palette.setColor(FWidget.foregroundRole(), Text);
         // A box's own text role, and the one its labels read.
         Palette.setColor(QPalette::WindowText, Text);
@@ -120,5 +122,14 @@ bool TControl::Visible() const
 
 void TControl::SetVisible(bool Value)
 {
+    const bool Was = Visible();
     FWidget.setVisible(Value);
+    if (Visible() != Was)
+        VisibilityChanged();
+}
+
+void TControl::Announce(const QString& Message)
+{
+    if (auto* Form = dynamic_cast<TForm*>(Owner()))
+        ::Announce(*Form, Message);
 }

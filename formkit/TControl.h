@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QString;
 class QWidget;
 
 // What the program reads and writes on a control. Every control is a widget
@@ -33,6 +34,13 @@ protected:
     TControl(QWidget& Widget, const char* CaptionProperty);
 
     virtual void CaptionChanged() {}
+    virtual void ColorChanged() {}
+    // Called when the control has been shown or hidden, not for a setting it
+    // already had.
+    virtual void VisibilityChanged() {}
+
+    // Tells assistive technology Message, from the control's window.
+    void Announce(const QString& Message);
 
 private:
     void ApplyColors();

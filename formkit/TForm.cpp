@@ -1,13 +1,18 @@
 #include "TForm.h"
 
 #include "DesignFont.h"
+#include "ScreenScale.h"
 #include "TApplication.h"
 #include "TButton.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,38 +47,60 @@ void TForm::Loaded(const TEventHandlers& Published)
 {
     ApplyDesignFontHeight(*this);
     FOuterSize = size();
+    FitScaleToScreen(FOuterSize);
     for (TComponent* Owned : Components())
         Owned->Loaded(Published);
+    ChooseFaceThatFits(*this);
     // The description places the window with dynamic properties: a form's own
-    // geometry keeps only its size.
+    // geometry keeps only its size. The place is relative to the primary
+    // screen, where the design's platform has its desktop's origin.
     const QVariant Left = property("Left");
     const QVariant Top = property("Top");
+    const QScreen* Primary = QGuiApplication::primaryScreen();
     if (Left.isValid() && Top.isValid())
-        PlaceOnScreen({Left.toInt(), Top.toInt()});
+        move(PlaceOnScreen(QPoint(Left.toInt(), Top.toInt()) + (Primary ? Primary->geometry().topLeft() : QPoint()),
+                           FOuterSize));
 }
 
-// The designed place holds wherever the whole window fits the screen's free
-// area; on a smaller screen the window moves as little as it can, keeping its
-// title bar and its buttons in view.
-void TForm::PlaceOnScreen(QPoint Designed)
+// The wanted place holds wherever the whole window fits the free area of the
+// screen it lands on; on a smaller screen the window moves as little as it
+// can, keeping its title bar and its buttons in view.
+QPoint TForm::PlaceOnScreen(QPoint Wanted, QSize Outer) const
 {
-    const QRect Room = screen() ? screen()->availableGeometry() : QRect();
-    if (Room.isEmpty()) {
-        move(Designed);
-        return;
-    }
+    const QScreen* Target = QGuiApplication::screenAt(Wanted);
+    if (!Target)
+        Target = QGuiApplication::primaryScreen();
+    const QRect Room = Target ? Target->availableGeometry() : QRect();
+    if (Room.isEmpty())
+        return Wanted;
+    // At a fractional scale the frame's edges round outwards, by up to a
+    // design pixel.
+    if (const double Scale = Target->devicePixelRatio(); Scale != std::floor(Scale))
+        Outer += QSize(1, 1);
     QRect Buttons;
     for (TComponent* Owned : Components())
         if (auto* Button = dynamic_cast<TButton*>(Owned))
             Buttons |= Button->geometry();
-    move(PlaceAxis(Designed.x(), FOuterSize.width(), Room.left(), Room.width(), Buttons.right() + 1),
-         PlaceAxis(Designed.y(), FOuterSize.height(), Room.top(), Room.height(), 0));
+    return {PlaceAxis(Wanted.x(), Outer.width(), Room.left(), Room.width(), Buttons.right() + 1),
+            PlaceAxis(Wanted.y(), Outer.height(), Room.top(), Room.height(), 0)};
+}
+
+void TForm::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
+{
+    Application->HandleEvent(Handler, Sender);
 }
 
 void TForm::CloseIfRequested()
 {
     if (std::exchange(FCloseRequested, false))
         close();
+}
+
+void TForm::SetButtonsTakeClicks(bool Value)
+{
+    for (TComponent* Owned : Components())
+        if (auto* Button = dynamic_cast<TButton*>(Owned))
+            Button->SetTakesClicks(Value);
 }
 
 void TForm::changeEvent(QEvent* Event)
@@ -98,9 +125,14 @@ void TForm::closeEvent(QCloseEvent* Event)
     QWidget::closeEvent(Event);
 }
 
-void TForm::showEvent(QShowEvent* Event)
+// The toolkit applies the command line's -geometry as it shows the first
+// window: only then is it known where the window was asked to go.
+void TForm::setVisible(bool Visible)
 {
-    QWidget::showEvent(Event);
+    QWidget::setVisible(Visible);
+    if (!Visible || FAsked || !windowHandle())
+        return;
+    FAsked = QRect(windowHandle()->framePosition(), windowHandle()->size());
     FitOuterSize();
 }
 
@@ -111,14 +143,22 @@ void TForm::moveEvent(QMoveEvent* Event)
 }
 
 // The designed size includes the frame. The window manager reports the frame
-// only once it has decorated the window, which may come after the first show.
+// only once it has decorated the window, which may come after the first show;
+// the window's position it reports meanwhile may be one it passed through on
+// the way, so the frame is sent again to the place asked for.
 void TForm::FitOuterSize()
 {
-    if (FOuterSizeFitted || FOuterSize.isEmpty() || !windowHandle())
+    if (FOuterSizeFitted || !FAsked || FOuterSize.isEmpty() || !windowHandle())
         return;
+    // While the window manager takes the window in, the toolkit may read the
+    // frame's margins off a frame that is not yet the window's (negative), or
+    // off its wrong corner, where their sums hold.
     const QMargins Frame = windowHandle()->frameMargins();
-    if (Frame.isNull())
+    if (Frame.isNull() || std::min({Frame.left(), Frame.top(), Frame.right(), Frame.bottom()}) < 0)
         return;
     FOuterSizeFitted = true;
-    resize(FOuterSize.shrunkBy(Frame));
+    // A size given with -geometry is the client area's, as X11 has it.
+    const QSize Client = FAsked->size() == FOuterSize ? FOuterSize.shrunkBy(Frame) : FAsked->size();
+    windowHandle()->resize(Client);
+    windowHandle()->setFramePosition(PlaceOnScreen(FAsked->topLeft(), Client.grownBy(Frame)));
 }

@@ -7,6 +7,8 @@
 // A framed box whose whole inside shows its colour: where the style shades
 // the area its frame encloses, the box's own colour is painted over it.
 class TGroupBox : public QGroupBox, public TControl {
+    Q_OBJECT
+
 public:
     explicit TGroupBox(QWidget* Parent = nullptr);
 

@@ -1,9 +1,121 @@
 #include "TPanel.h"
 
+#include "TForm.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+class AccessiblePanel : public QAccessibleWidget {
+public:
+    explicit AccessiblePanel(TPanel& Panel) : QAccessibleWidget(&Panel, QAccessible::StaticText), FPanel(Panel) {}
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Name && FPanel.accessibleName().isEmpty())
+            return FPanel.text();
+        return QAccessibleWidget::text(Kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State State = QAccessibleWidget::state();
+        State.selected = FPanel.StandsOut();
+        return State;
+    }
+
+private:
+    TPanel& FPanel;
+};
+
+QAccessibleInterface* AccessiblePanelFor(const QString&, QObject* Object)
+{
+    auto* Panel = dynamic_cast<TPanel*>(Object);
+    return Panel ? new AccessiblePanel(*Panel) : nullptr;
+}
+
+void Tell(TPanel& Panel, QAccessible::Event Kind)
+{
+    QAccessibleEvent Event(&Panel, Kind);
+    QAccessible::updateAccessibility(&Event);
+}
+
+} // namespace
+
 TPanel::TPanel(QWidget* Parent) : QLabel(Parent), TControl(*this, "text")
 {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
+    static const bool Installed = (QAccessible::installFactory(AccessiblePanelFor), true);
+    (void)Installed;
+    // The bevel is drawn here, not by the frame: room for it stays.
+    setContentsMargins(1, 1, 1, 1);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
+}
+
+// At a fractional scale the frame's one-pixel lines fall between the
+// screen's pixels, and a place whose edge ends halfway into one loses its
+// line there. The bevel is laid on whole screen pixels, on the edges the
+// toolkit clips a place's painting to (rounded to the nearest), each line as
+// wide as one design pixel, rounded.
+void TPanel::paintEvent(QPaintEvent* Event)
+{
+    QLabel::paintEvent(Event);
+    QPainter Painter(this);
+    const QTransform ToScreen = Painter.deviceTransform();
+    const QRectF OnScreen = ToScreen.mapRect(QRectF(rect()));
+    const int Left = qRound(OnScreen.left());
+    const int Top = qRound(OnScreen.top());
+    const int Right = qRound(OnScreen.right());
+    const int Bottom = qRound(OnScreen.bottom());
+    const int Line = std::max(1, int(std::lround(ToScreen.m11())));
+    const QTransform FromScreen = ToScreen.inverted();
+    const auto Fill = [&](int X, int Y, int Width, int Height, QPalette::ColorRole Role) {
+        Painter.fillRect(FromScreen.mapRect(QRectF(X, Y, Width, Height)), palette().color(Role));
+    };
+    Fill(Left, Top, Right - Left, Line, QPalette::Light);
+    Fill(Left, Top, Line, Bottom - Top, QPalette::Light);
+    Fill(Left, Bottom - Line, Right - Left, Line, QPalette::Dark);
+    Fill(Right - Line, Top, Line, Bottom - Top, QPalette::Dark);
+}
+
+bool TPanel::StandsOut() const
+{
+    return Visible() && Color() != clBtnFace;
+}
+
+// Every colouring that makes the panel stand out is told, even of a panel that
+// already did: each is a change its viewer is meant to notice.
+void TPanel::ColorChanged()
+{
+    const bool Was = std::exchange(FToldStandsOut, StandsOut());
+    if (FToldStandsOut) {
+        Tell(*this, QAccessible::SelectionAdd);
+        Announce(text());
+    } else if (Was) {
+        Tell(*this, QAccessible::SelectionRemove);
+    }
+}
+
+// The toolkit itself tells that the panel no longer shows; what it does not
+// tell is who left, and that no panel is left.
+void TPanel::VisibilityChanged()
+{
+    const bool Was = std::exchange(FToldStandsOut, StandsOut());
+    if (Was != FToldStandsOut)
+        Tell(*this, FToldStandsOut ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    if (Visible())
+        return;
+    Announce(text() + " left");
+    const auto* Form = dynamic_cast<const TForm*>(Owner());
+    const auto Shown = [](const TComponent* Owned) {
+        const auto* Other = dynamic_cast<const TPanel*>(Owned);
+        return Other && Other->Visible();
+    };
+    if (Form && std::ranges::none_of(Form->Components(), Shown))
+        Announce("All places are empty");
 }

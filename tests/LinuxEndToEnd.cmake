@@ -1,23 +1,37 @@
+# The reader that answers the end-to-end tests' questions about the screen.
+add_test(NAME e2e_pixels COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_pixels.py)
+
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
-               start-up-failures wayland-play-a-game)
+               start-up-failures wayland-play-a-game placement fonts held-keys small-stack)
   add_test(NAME e2e_${script}
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:kolvan12_P_Tormelsang>)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:tormelsang>)
   # A game keeps a processor busy (its pauses poll the clock), and the screen
   # is read back while it plays: give each its own pair of processors.
-  set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2)
+  set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 90 PROCESSORS 2 LABELS display)
 endforeach()
 # These time the game on the screen against its deadlines: nothing else of
 # the test run may take the processors from them.
-set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game PROPERTIES RUN_SERIAL ON)
+set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game e2e_held-keys
+                     PROPERTIES RUN_SERIAL ON)
 
-# What users get is the release build: installed, packaged, judged.
-if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  add_test(NAME install
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/install-root
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
-  add_test(NAME package
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh)
-  set_tests_properties(package PROPERTIES TIMEOUT 120)
-endif()
+# What users get is an optimised build: installed, packaged, judged. In a
+# debug configuration (the sanitizers' among them) these report themselves
+# skipped, whichever generator chose the configuration: bash runs the script
+# after "--", or in Debug "exit 77" in its place.
+set(skipped_in_debug "$<IF:$<CONFIG:Debug>,-c;exit 77,-->")
+add_test(NAME install
+  COMMAND bash "${skipped_in_debug}" ${CMAKE_CURRENT_SOURCE_DIR}/install/install.sh ${CMAKE_BINARY_DIR}
+          ${CMAKE_CURRENT_BINARY_DIR}/install-root ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh ${PROJECT_VERSION}
+  COMMAND_EXPAND_LISTS)
+add_test(NAME package
+  COMMAND bash "${skipped_in_debug}" ${CMAKE_CURRENT_SOURCE_DIR}/install/package.sh ${CMAKE_BINARY_DIR}
+          ${CMAKE_CURRENT_SOURCE_DIR}/install/installed-files.sh ${PROJECT_VERSION}
+  COMMAND_EXPAND_LISTS)
+set_tests_properties(install package PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(package PROPERTIES TIMEOUT 120)
+
+# What assistive technology hears depends on the toolkit's version.
+add_test(NAME e2e_hears-a-game
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:tormelsang> ${Qt6_VERSION})
+set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON LABELS display)

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(Form.Components()[1], Form.Button);
     }
 
-    void controlProperties()
+    void aColourSetAndSetBack()
     {
         SmallForm Form(Application);
         QCOMPARE(Form.Panel->Color(), clBtnFace);
@@ -98,26 +98,40 @@ private slots:
         QCOMPARE(Form.Panel->palette().color(Form.Panel->backgroundRole()), QColor(0, 255, 0));
         Form.Panel->SetColor(clBtnFace);
         QCOMPARE(Form.Panel->Color(), clBtnFace);
+    }
 
-        // A colour the description gives is the control's colour too.
+    void aColourTheDescriptionGivesIsTheControlsColour()
+    {
+        SmallForm Form(Application);
         QPalette Silver = Form.Box->palette();
         Silver.setColor(QPalette::Window, QColor(192, 192, 192));
         Form.Box->setPalette(Silver);
         Form.Box->setAutoFillBackground(true);
         Form.Loaded({});
         QCOMPARE(Form.Box->Color(), clSilver);
+    }
 
-        // Visible is the control's own setting, even while its window is not shown.
+    void visibleIsTheControlsOwnSettingWhileItsWindowIsHidden()
+    {
+        SmallForm Form(Application);
         QVERIFY(Form.Panel->Visible());
         Form.Panel->SetVisible(false);
         QVERIFY(!Form.Panel->Visible());
+    }
 
+    void captionsShowInCodePage1252()
+    {
+        SmallForm Form(Application);
         Form.Inner->SetCaption("f\xE4llt");
         QCOMPARE(Form.Inner->text(), QString::fromUtf8("fällt"));
         QCOMPARE(Form.Inner->size(), Form.Inner->sizeHint());
         Form.Box->SetCaption("Box");
         QCOMPARE(Form.Box->title(), QString("Box"));
-        // Captions are text, never markup.
+    }
+
+    void captionsAreTextNeverMarkup()
+    {
+        SmallForm Form(Application);
         Form.Panel->SetCaption("<b>x</b>");
         QCOMPARE(Form.Panel->textFormat(), Qt::PlainText);
     }

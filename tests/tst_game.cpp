@@ -1,6 +1,5 @@
-#include "GameRecorder.h"
+#include "GameFixture.h"
 #include "GameTiming.h"
-#include "SimulatedClock.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -9,6 +8,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <set>
 
 namespace {
@@ -37,10 +37,17 @@ std::vector<TRingNode*> RingFrom(TRingNode* Start)
     return Ring;
 }
 
-// Fails one allocation of a ring node's size while armed: the Nth after
-// arming.
-std::size_t FailingNode = 0;
-std::size_t NodesTaken = 0;
+// Watches the allocations of a ring node's size from Arm on: notes where the
+// first eight went, and fails the Nth if one is given, which disarms it.
+struct NodeSizedAllocations {
+    bool Armed = false;
+    std::size_t Failing = 0;
+    std::size_t Taken = 0;
+    std::array<void*, 8> First{};
+
+    void Arm(std::size_t FailNth) { *this = {true, FailNth, 0, {}}; }
+};
+NodeSizedAllocations NodeSized;
 
 AnsiString NameOf(const TRingNode* Node)
 {
@@ -52,21 +59,18 @@ AnsiString NameOf(const TRingNode* Node)
 class GameTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<SimulatedClock> Clock;
-    std::unique_ptr<GameRecorder> Recorder;
-    TButton* Start = nullptr;
+    std::optional<GameFixture> Game;
 
     // Clicks Start and returns when the game it starts is over.
-    void Play() { Start->click(); }
+    void Play() { Game->Start.click(); }
 
     // What a viewer sees of a game started at Click, beat by beat.
     void CheckTheWorkedGame(std::uint32_t Click)
     {
-        const std::vector<Sighting> Lit = Recorder->Only("lit");
-        const std::vector<Sighting> Unlit = Recorder->Only("unlit");
-        const std::vector<Sighting> Labels = Recorder->Only("said");
-        const std::vector<Sighting> Hidden = Recorder->Only("hidden");
+        const std::vector<Sighting> Lit = Game->Recorder.Only("lit");
+        const std::vector<Sighting> Unlit = Game->Recorder.Only("unlit");
+        const std::vector<Sighting> Labels = Game->Recorder.Only("said");
+        const std::vector<Sighting> Hidden = Game->Recorder.Only("hidden");
         QCOMPARE(Lit.size(), 32u);
         QCOMPARE(Unlit.size(), 32u);
         QCOMPARE(Labels.size(), 32u);
@@ -84,44 +88,35 @@ class GameTest : public QObject {
             }
             QCOMPARE(Hidden[r], (Sighting{RoundStart + 4 * Beat, WorkedGame[r].Leaver}));
         }
-        QCOMPARE(Recorder->HiddenPanels, VanishOrder);
-        QVERIFY(std::none_of(Recorder->Sightings.begin(), Recorder->Sightings.end(),
+        QCOMPARE(Game->Recorder.HiddenPanels, VanishOrder);
+        QVERIFY(std::none_of(Game->Recorder.Sightings.begin(), Game->Recorder.Sightings.end(),
                              [](const Sighting& Seen) { return Seen.What.ends_with(" shown"); }));
 
-        for (TPanel* Panel : Recorder->Panels) {
+        for (TPanel* Panel : Game->Recorder.Panels) {
             QVERIFY(!Panel->Visible());
             QCOMPARE(Panel->Color(), clBtnFace);
         }
-        QCOMPARE(Recorder->Label->Caption(), "ab");
+        QCOMPARE(Game->Recorder.Label->Caption(), "ab");
         QCOMPARE(CurrentNode->Next, CurrentNode);
         QCOMPARE(CurrentNode->Prev, CurrentNode);
     }
 
 private slots:
-    void init()
-    {
-        Form = std::make_unique<TForm1>(Application);
-        Form->show();
-        Clock = std::make_unique<SimulatedClock>(1000);
-        Recorder = std::make_unique<GameRecorder>(*Form, *Clock);
-        Start = Form->findChild<TButton*>("Button1");
-    }
-
+    void init() { Game.emplace(1000); }
     void cleanup()
     {
-        Recorder.reset();
-        Clock.reset();
-        Form.reset();
+        Game.reset();
+        NodeSized = {};
     }
 
     void theRingAsTheGameStarts()
     {
         // Settings the game must leave alone: it writes captions, nothing else.
-        Recorder->Panels[2]->SetVisible(false);
-        Recorder->Panels[1]->SetColor(clSilver);
+        Game->Recorder.Panels[2]->SetVisible(false);
+        Game->Recorder.Panels[1]->SetColor(clSilver);
 
         bool Looked = false;
-        Clock->OnRead = [&](std::uint32_t) {
+        Game->Clock.OnRead = [&](std::uint32_t) {
             if (std::exchange(Looked, true))
                 return;
             QCOMPARE(FirstNode, CurrentNode);
@@ -130,18 +125,18 @@ private slots:
             QCOMPARE(Ring.size(), 8u);
             for (std::size_t i = 0; i < 8; ++i) {
                 QCOMPARE(Ring[i]->Place, &Places[i]);
-                QCOMPARE(Places[i], dynamic_cast<TControl*>(Form->Components()[i]));
+                QCOMPARE(Places[i], dynamic_cast<TControl*>(Game->Form.Components()[i]));
                 QCOMPARE(Ring[i]->Next, Ring[(i + 1) % 8]);
                 QCOMPARE(Ring[i]->Prev, Ring[(i + 7) % 8]);
             }
             const std::vector<AnsiString> Captions = {"Ovra",  "Tavoran", "Rivu", "Mibo",
                                                       "Falto", "Ubek",    "Hovi", "Ezu"};
             for (std::size_t i = 0; i < 8; ++i)
-                QCOMPARE(Recorder->Panels[i]->Caption(), Captions[i]);
-            QVERIFY(!Recorder->Panels[2]->Visible());
-            QCOMPARE(Recorder->Panels[1]->Color(), clSilver);
-            QCOMPARE(Recorder->Panels[0]->Color(), clLime);
-            QCOMPARE(Recorder->Label->Caption(), "ein Blatt f\xE4llt ab");
+                QCOMPARE(Game->Recorder.Panels[i]->Caption(), Captions[i]);
+            QVERIFY(!Game->Recorder.Panels[2]->Visible());
+            QCOMPARE(Game->Recorder.Panels[1]->Color(), clSilver);
+            QCOMPARE(Game->Recorder.Panels[0]->Color(), clLime);
+            QCOMPARE(Game->Recorder.Label->Caption(), "ein Blatt f\xE4llt ab");
         };
         Play();
         QVERIFY(Looked);
@@ -149,9 +144,9 @@ private slots:
 
     void aWholeGameBeatByBeat()
     {
-        const std::uint32_t Click = Clock->Now();
+        const std::uint32_t Click = Game->Clock.Now();
         Play();
-        QCOMPARE(Clock->Now(), Click + GameLength);
+        QCOMPARE(Game->Clock.Now(), Click + GameLength);
         CheckTheWorkedGame(Click);
     }
 
@@ -167,42 +162,61 @@ private slots:
     void aStartWithoutMemoryDuringAGame()
     {
         QFETCH(std::size_t, Node);
-        const std::uint32_t Click = Clock->Now();
+        const std::uint32_t Click = Game->Clock.Now();
         bool Refused = false;
-        Clock->At(Click + 2 * Beat + 100, [&] {
+        Game->Clock.At(Click + 2 * Beat + 100, [&] {
             const std::array<TControl*, 8> PlacesBefore = Places;
             const std::array<TRingNode*, 3> NodesBefore = {FirstNode, CurrentNode, NewNode};
             std::array<AnsiString, 8> CaptionsBefore;
             for (std::size_t i = 0; i < 8; ++i)
-                CaptionsBefore[i] = Recorder->Panels[i]->Caption();
-            Recorder->Panels[0]->SetCaption("Somebody");
+                CaptionsBefore[i] = Game->Recorder.Panels[i]->Caption();
+            Game->Recorder.Panels[0]->SetCaption("Somebody");
             CaptionsBefore[0] = "Somebody";
 
             QTest::ignoreMessage(QtCriticalMsg, "std::bad_alloc");
-            FailingNode = Node;
-            NodesTaken = 0;
-            const std::uint32_t Clicked = Clock->Now();
+            NodeSized.Arm(Node);
+            const std::uint32_t Clicked = Game->Clock.Now();
             Play();
-            Refused = FailingNode == 0 && Clock->Now() == Clicked;
+            Refused = !NodeSized.Armed && Game->Clock.Now() == Clicked;
             QCOMPARE(Places, PlacesBefore);
             QCOMPARE((std::array<TRingNode*, 3>{FirstNode, CurrentNode, NewNode}), NodesBefore);
             for (std::size_t i = 0; i < 8; ++i)
-                QCOMPARE(Recorder->Panels[i]->Caption(), CaptionsBefore[i]);
-            Recorder->Panels[0]->SetCaption("Ovra");
+                QCOMPARE(Game->Recorder.Panels[i]->Caption(), CaptionsBefore[i]);
+            Game->Recorder.Panels[0]->SetCaption("Ovra");
         });
         Play();
         QVERIFY2(Refused, "the start did not fail where it should have, or took time");
-        QCOMPARE(Clock->Now(), Click + GameLength);
+        QCOMPARE(Game->Clock.Now(), Click + GameLength);
         CheckTheWorkedGame(Click);
+    }
+
+    // What the test above fails are the ring's nodes: armed as there, the
+    // watch sees the eight nodes of the start, in slot order, as the first
+    // allocations of their size.
+    void theFailedAllocationsAreTheNodes()
+    {
+        std::vector<void*> Ring;
+        Game->Clock.At(Game->Clock.Now() + 2 * Beat + 100, [&] {
+            Game->Clock.OnRead = [&](std::uint32_t) {
+                if (!Ring.empty())
+                    return;
+                const std::vector<TRingNode*> Nodes = RingFrom(FirstNode);
+                Ring.assign(Nodes.begin(), Nodes.end());
+            };
+            NodeSized.Arm(0);
+            Play();
+        });
+        Play();
+        QCOMPARE(Ring, std::vector<void*>(NodeSized.First.begin(), NodeSized.First.end()));
     }
 
     void removedChildrenLeaveTheRing()
     {
-        const std::uint32_t Click = Clock->Now();
+        const std::uint32_t Click = Game->Clock.Now();
         int Checked = 0;
         for (std::uint32_t r = 0; r < 8; ++r) {
             // Half way through the wait after the round's child has left.
-            Clock->At(Click + r * RoundLength + 4 * Beat + Wait / 2, [&, r] {
+            Game->Clock.At(Click + r * RoundLength + 4 * Beat + Wait / 2, [&, r] {
                 TRingNode* Removed = CurrentNode;
                 QCOMPARE(NameOf(Removed), WorkedGame[r].Leaver);
                 QVERIFY(!(*Removed->Place)->Visible());
@@ -226,7 +240,7 @@ private slots:
     void startAgainAfterAFinishedGame()
     {
         std::set<TRingNode*> FirstRing;
-        Clock->OnRead = [&, Label = Clock->OnRead](std::uint32_t Now) {
+        Game->Clock.OnRead = [&, Label = Game->Clock.OnRead](std::uint32_t Now) {
             Label(Now);
             if (FirstRing.empty()) {
                 const std::vector<TRingNode*> Ring = RingFrom(FirstNode);
@@ -234,66 +248,66 @@ private slots:
             }
         };
         Play();
-        Recorder->Panels[0]->SetCaption("Somebody");
-        Recorder->Sightings.clear();
+        Game->Recorder.Panels[0]->SetCaption("Somebody");
+        Game->Recorder.Sightings.clear();
 
-        const std::uint32_t Click = Clock->Now();
+        const std::uint32_t Click = Game->Clock.Now();
         bool Looked = false;
-        Clock->At(Click, [&] {
+        Game->Clock.At(Click, [&] {
             Looked = true;
-            QCOMPARE(Recorder->Panels[0]->Caption(), "Ovra");
+            QCOMPARE(Game->Recorder.Panels[0]->Caption(), "Ovra");
             for (TRingNode* Node : RingFrom(FirstNode))
                 QVERIFY(!FirstRing.contains(Node));
         });
         Play();
         QVERIFY(Looked);
-        QCOMPARE(Clock->Now(), Click + GameLength);
+        QCOMPARE(Game->Clock.Now(), Click + GameLength);
 
         // Nothing shows again; the rhyme still runs its eight rounds.
-        QVERIFY(Recorder->Only("shown").empty());
-        for (TPanel* Panel : Recorder->Panels)
+        QVERIFY(Game->Recorder.Only("shown").empty());
+        for (TPanel* Panel : Game->Recorder.Panels)
             QVERIFY(!Panel->Visible());
-        const std::vector<Sighting> Labels = Recorder->Only("said");
+        const std::vector<Sighting> Labels = Game->Recorder.Only("said");
         QCOMPARE(Labels.size(), 32u);
         QCOMPARE(Labels.back(), (Sighting{Click + 8 * RoundLength - Wait, "ab"}));
         // A hidden place still turns green on its beats.
-        QCOMPARE(Recorder->Only("lit").size(), 32u);
+        QCOMPARE(Game->Recorder.Only("lit").size(), 32u);
     }
 
     void startDuringAGame()
     {
-        const std::uint32_t Click = Clock->Now();
+        const std::uint32_t Click = Game->Clock.Now();
         std::uint32_t NestedClick = 0;
         std::uint32_t NestedEnd = 0;
         std::size_t SeenBeforeNestedEnd = 0;
         // During the third beat of the first round, Rivu lit.
-        Clock->At(Click + 2 * Beat + 100, [&] {
-            NestedClick = Clock->Now();
+        Game->Clock.At(Click + 2 * Beat + 100, [&] {
+            NestedClick = Game->Clock.Now();
             Play();
-            NestedEnd = Clock->Now();
-            SeenBeforeNestedEnd = Recorder->Sightings.size();
+            NestedEnd = Game->Clock.Now();
+            SeenBeforeNestedEnd = Game->Recorder.Sightings.size();
         });
         Play();
-        const std::uint32_t OuterEnd = Clock->Now();
+        const std::uint32_t OuterEnd = Game->Clock.Now();
 
         QCOMPARE(NestedEnd, NestedClick + GameLength);
         // The nested game plays out as any game does.
-        QCOMPARE(Recorder->HiddenPanels, VanishOrder);
-        const std::vector<Sighting> Hidden = Recorder->Only("hidden");
+        QCOMPARE(Game->Recorder.HiddenPanels, VanishOrder);
+        const std::vector<Sighting> Hidden = Game->Recorder.Only("hidden");
         for (std::uint32_t r = 0; r < 8; ++r)
             QCOMPARE(Hidden[r].Time, NestedClick + r * RoundLength + 4 * Beat);
 
         // Then the outer game goes on from the cursor the nested one left:
         // the last child, linked to itself, counted on every beat.
         std::vector<AnsiString> LitAfter;
-        for (std::size_t i = SeenBeforeNestedEnd; i < Recorder->Sightings.size(); ++i)
-            if (Recorder->Sightings[i].What.ends_with(" lit"))
-                LitAfter.push_back(Recorder->Sightings[i].What);
+        for (std::size_t i = SeenBeforeNestedEnd; i < Game->Recorder.Sightings.size(); ++i)
+            if (Game->Recorder.Sightings[i].What.ends_with(" lit"))
+                LitAfter.push_back(Game->Recorder.Sightings[i].What);
         QCOMPARE(LitAfter, std::vector<AnsiString>(1 + 7 * 4, "Hovi lit"));
         // The rest of its third beat, its fourth, its wait and seven rounds.
         QCOMPARE(OuterEnd, NestedEnd + Beat + Wait + 7 * RoundLength);
-        QCOMPARE(Recorder->Label->Caption(), "ab");
-        for (TPanel* Panel : Recorder->Panels)
+        QCOMPARE(Game->Recorder.Label->Caption(), "ab");
+        for (TPanel* Panel : Game->Recorder.Panels)
             QVERIFY(!Panel->Visible());
     }
 };
@@ -305,13 +319,18 @@ private slots:
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t Size)
 {
-    if (Size == sizeof(TRingNode) && FailingNode != 0 && ++NodesTaken == FailingNode) {
-        FailingNode = 0;
+    const bool Watched = Size == sizeof(TRingNode) && NodeSized.Armed;
+    const std::size_t Nth = Watched ? ++NodeSized.Taken : 0;
+    if (Watched && Nth == NodeSized.Failing) {
+        NodeSized.Armed = false;
         throw std::bad_alloc();
     }
-    if (void* Taken = std::malloc(Size == 0 ? 1 : Size))
-        return Taken;
-    throw std::bad_alloc();
+    void* Taken = std::malloc(Size == 0 ? 1 : Size);
+    if (!Taken)
+        throw std::bad_alloc();
+    if (Watched && Nth <= NodeSized.First.size())
+        NodeSized.First[Nth - 1] = Taken;
+    return Taken;
 }
 
 void* operator new[](std::size_t Size)

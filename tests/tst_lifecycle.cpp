@@ -1,9 +1,10 @@
-#include "GameRecorder.h"
+#include "GameFixture.h"
 #include "GameTiming.h"
-#include "SimulatedClock.h"
 #include "TButton.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
+
+#include <optional>
 
 namespace {
 
@@ -16,18 +17,17 @@ constexpr std::uint32_t ClosingPasses = 3;
 class LifecycleTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SimulatedClock> Clock;
-    std::unique_ptr<GameRecorder> Recorder;
+    std::optional<GameFixture> Game;
 
     void ClickStartAt(std::uint32_t Time)
     {
-        Clock->At(Time, [] { Form1->findChild<TButton*>("Button1")->click(); });
+        Game->Clock.At(Time, [this] { Game->Start.click(); });
     }
 
     void CloseAt(std::uint32_t Time)
     {
-        Clock->At(Time, [] { Form1->close(); });
-        Clock->At(Time + 100, [] { QVERIFY2(Form1->isVisible(), "the window closed during a game"); });
+        Game->Clock.At(Time, [] { Form1->close(); });
+        Game->Clock.At(Time + 100, [] { QVERIFY2(Form1->isVisible(), "the window closed during a game"); });
     }
 
     // Runs the event loop; returns the simulated time at which Run returned.
@@ -38,61 +38,50 @@ class LifecycleTest : public QObject {
             QCOMPARE(Status, 0);
             QVERIFY(!Form1->isVisible());
         }();
-        return Clock->Now();
+        return Game->Clock.Now();
     }
 
 private slots:
     void initTestCase() { Application->CreateForm(Form1); }
 
-    void init()
-    {
-        Clock = std::make_unique<SimulatedClock>(0);
-        Recorder = std::make_unique<GameRecorder>(*Form1, *Clock);
-    }
-
-    void cleanup()
-    {
-        Recorder.reset();
-        Clock.reset();
-    }
+    void init() { Game.emplace(*Form1); }
+    void cleanup() { Game.reset(); }
 
     void closeBeforeAnyGame()
     {
-        Clock->At(10, [] { Form1->close(); });
+        Game->Clock.At(10, [] { Form1->close(); });
         QCOMPARE_LT(Run(), 10 + ClosingPasses);
-        QVERIFY(Recorder->Only("lit").empty());
+        QVERIFY(Game->Recorder.Only("lit").empty());
     }
 
-    void closeDuringAGame()
+    // A close during a game: the window stays until every game is over, and
+    // the program ends within a few passes of the event loop after that.
+    void closeWaitsForTheGames_data()
     {
-        ClickStartAt(10);
-        CloseAt(1000);
-        const std::uint32_t Returned = Run();
-        QCOMPARE_GE(Returned, 10 + GameLength);
-        QCOMPARE_LT(Returned, 10 + GameLength + ClosingPasses);
-        QCOMPARE(Recorder->Only("hidden").size(), 8u);
-    }
+        QTest::addColumn<std::vector<std::uint32_t>>("Clicks");
+        QTest::addColumn<std::uint32_t>("Close");
+        QTest::addColumn<std::uint32_t>("End");
 
-    void closeDuringANestedGame()
-    {
-        ClickStartAt(10);
-        ClickStartAt(1000);
-        CloseAt(2000);
-        const std::uint32_t Returned = Run();
-        // The nested game came during the outer one's second beat: after it
+        QTest::newRow("during a game") << std::vector<std::uint32_t>{10} << 1000u << 10 + GameLength;
+        // The nested game comes during the outer one's second beat: after it
         // the outer game still has two beats, its wait and seven rounds.
-        const std::uint32_t OuterEnd = 1000 + GameLength + 2 * Beat + Wait + 7 * RoundLength;
-        QCOMPARE_GE(Returned, OuterEnd);
-        QCOMPARE_LT(Returned, OuterEnd + ClosingPasses);
+        QTest::newRow("during a nested game")
+            << std::vector<std::uint32_t>{10, 1000} << 2000u << 1000 + GameLength + 2 * Beat + Wait + 7 * RoundLength;
+        QTest::newRow("right after the last place vanished")
+            << std::vector<std::uint32_t>{10} << 10 + GameLength - Wait + 1 << 10 + GameLength;
     }
 
-    void closeRightAfterTheLastVanish()
+    void closeWaitsForTheGames()
     {
-        ClickStartAt(10);
-        CloseAt(10 + GameLength - Wait + 1);
+        QFETCH(std::vector<std::uint32_t>, Clicks);
+        QFETCH(std::uint32_t, Close);
+        QFETCH(std::uint32_t, End);
+        for (std::uint32_t Click : Clicks)
+            ClickStartAt(Click);
+        CloseAt(Close);
         const std::uint32_t Returned = Run();
-        QCOMPARE_GE(Returned, 10 + GameLength);
-        QCOMPARE_LT(Returned, 10 + GameLength + ClosingPasses);
+        QCOMPARE_GE(Returned, End);
+        QCOMPARE_LT(Returned, End + ClosingPasses);
     }
 };
 

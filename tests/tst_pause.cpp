@@ -26,8 +26,8 @@ struct DispatchCounter : QObject {
     int Dispatched = 0;
     void Post()
     {
-        QMetaObject::invokeMethod(
-            this, [this] { ++Dispatched; }, Qt::QueuedConnection);
+        const auto Count = [this] { ++Dispatched; };
+        QMetaObject::invokeMethod(this, Count, Qt::QueuedConnection);
     }
 };
 
@@ -43,15 +43,17 @@ private slots:
         QTest::addColumn<int>("Ms");
         QTest::addColumn<std::size_t>("Reads");
 
-        QTest::newRow("0 ms: the counter has moved on") << std::vector<std::uint32_t>{7, 7, 7, 8} << 0 << std::size_t{4};
+        QTest::newRow("0 ms: the counter has moved on")
+            << std::vector<std::uint32_t>{7, 7, 7, 8} << 0 << std::size_t{4};
         QTest::newRow("exactly ms is not enough") << std::vector<std::uint32_t>{7, 9, 10, 11} << 3 << std::size_t{4};
         QTest::newRow("negative ms: one pass") << std::vector<std::uint32_t>{7, 7} << -1 << std::size_t{2};
-        QTest::newRow("most negative ms") << std::vector<std::uint32_t>{7, 7} << std::numeric_limits<int>::min() << std::size_t{2};
+        QTest::newRow("most negative ms")
+            << std::vector<std::uint32_t>{7, 7} << std::numeric_limits<int>::min() << std::size_t{2};
         QTest::newRow("across the wrap") << std::vector<std::uint32_t>{0xFFFFFFF0, 0xFFFFFFFF, 0, 0x2F, 0x30} << 0x3F
                                          << std::size_t{5};
         QTest::newRow("counter going backwards past ms") << std::vector<std::uint32_t>{7, 6} << 0 << std::size_t{2};
-        QTest::newRow("elapsed beyond the largest ms")
-            << std::vector<std::uint32_t>{0, 0x7FFFFFFF, 0x80000000} << std::numeric_limits<int>::max() << std::size_t{3};
+        QTest::newRow("elapsed beyond the largest ms") << std::vector<std::uint32_t>{0, 0x7FFFFFFF, 0x80000000}
+                                                       << std::numeric_limits<int>::max() << std::size_t{3};
     }
 
     void returnsAtTheFirstLookPastMs()

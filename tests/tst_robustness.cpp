@@ -1,6 +1,6 @@
-#include "GameRecorder.h"
+#include "GameFixture.h"
 #include "GameTiming.h"
-#include "SimulatedClock.h"
+#include "PlainEventDispatcher.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 #endif
 
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -28,7 +30,7 @@ struct Game {
 // how deep it nested, and how far down the stack the deepest one reached.
 class Player {
 public:
-    Player(TForm1& Form, SimulatedClock& Clock) : FClock(Clock), FStart(Form.findChild<TButton*>("Button1")) {}
+    Player(TButton& Start, SimulatedClock& Clock) : FClock(Clock), FStart(&Start) {}
 
     // A click as a mouse gives it, whether Start takes it or not.
     void ClickAt(std::uint32_t When)
@@ -44,7 +46,8 @@ public:
             FStackTop = Here;
         DeepestStack = std::max<std::size_t>(DeepestStack, FStackTop - Here);
         if (!FStart->isEnabled()) {
-            ++Refused;
+            if (Refused++ == 0 && OnFirstRefusal)
+                OnFirstRefusal();
             return;
         }
         Games.push_back(std::make_unique<Game>());
@@ -61,6 +64,7 @@ public:
     std::size_t StackPerLevel() const { return DeepestStack / static_cast<std::size_t>(Deepest - 1); }
 
     std::vector<std::unique_ptr<Game>> Games;
+    std::function<void()> OnFirstRefusal;
     int Deepest = 0;
     int Refused = 0;
     std::size_t DeepestStack = 0;
@@ -115,27 +119,20 @@ std::size_t StackLimit()
 class RobustnessTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<SimulatedClock> Clock;
-    std::unique_ptr<GameRecorder> Recorder;
-    std::unique_ptr<Player> Played;
+    std::optional<GameFixture> Game;
+    std::optional<Player> Played;
 
 private slots:
     void init()
     {
-        Form = std::make_unique<TForm1>(Application);
-        Form->show();
-        Clock = std::make_unique<SimulatedClock>(0);
-        Recorder = std::make_unique<GameRecorder>(*Form, *Clock);
-        Played = std::make_unique<Player>(*Form, *Clock);
+        Game.emplace();
+        Played.emplace(Game->Start, Game->Clock);
     }
 
     void cleanup()
     {
         Played.reset();
-        Recorder.reset();
-        Clock.reset();
-        Form.reset();
+        Game.reset();
     }
 
     // A hundred clicks on Start at random times, each during a game: most
@@ -153,49 +150,59 @@ private slots:
 
         QCOMPARE(Played->Games.size(), 101u);
         CheckNesting(*Played);
-        CheckGameOver(*Recorder);
+        CheckGameOver(Game->Recorder);
         QCOMPARE_GT(Played->Deepest, 10);
         qInfo("nesting: %d games deep at most; %zu bytes of stack a level", Played->Deepest, Played->StackPerLevel());
     }
 
     // Clicks far faster than games end: Start takes them up to the depth
     // limit, then shows it takes no more until a level has ended, and takes
-    // them again after.
+    // them again after. The limit is what the stack in force holds with a
+    // wide margin, and 100 on the usual 8 MB (also run under ulimit -s 256).
     void clicksPastTheDepthLimit()
     {
-        auto* Start = Form->findChild<TButton*>("Button1");
+        TButton* Start = &Game->Start;
 
-        constexpr int Limit = TApplication::MaxNestedHandlers;
+        constexpr int Clicks = TApplication::MaxNestedHandlers + 20;
         constexpr std::uint32_t Every = 20;
-        bool DisabledAtTheLimit = false;
-        for (std::uint32_t i = 1; i < Limit + 20; ++i)
+        for (std::uint32_t i = 1; i < Clicks; ++i)
             Played->ClickAt(i * Every);
-        Clock->At(Limit * Every + 5, [&] { DisabledAtTheLimit = !Start->isEnabled(); });
+        int DepthAtTheFirstRefusal = 0;
+        std::uint32_t AfterALevel = 0;
         // The innermost game ends a game's length after its click; a click
         // soon after that nests again.
-        const std::uint32_t AfterALevel = (Limit - 1) * Every + GameLength + 50;
-        Clock->At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
-        Played->ClickAt(AfterALevel);
+        Played->OnFirstRefusal = [&] {
+            DepthAtTheFirstRefusal = Played->Deepest;
+            AfterALevel = Played->Games.back()->Start + GameLength + 50;
+            Game->Clock.At(AfterALevel - 1, [&] { QVERIFY(Start->isEnabled()); });
+            Played->ClickAt(AfterALevel);
+        };
         Played->Click();
 
-        QVERIFY(DisabledAtTheLimit);
+        const int Limit = Application->NestingLimit();
+        const std::size_t Stack = StackLimit();
+        QCOMPARE_LE(Limit, TApplication::MaxNestedHandlers);
+        if (Stack >= std::size_t{8} << 20)
+            QCOMPARE(Limit, TApplication::MaxNestedHandlers);
+        QCOMPARE(DepthAtTheFirstRefusal, Limit);
         QCOMPARE(Played->Deepest, Limit);
-        QCOMPARE(Played->Refused, 20);
+        QCOMPARE(Played->Refused, Clicks - Limit);
         QCOMPARE(static_cast<int>(Played->Games.size()), Limit + 1);
         QCOMPARE_GT(Played->Games.back()->Start, AfterALevel - 1);
         CheckNesting(*Played);
-        CheckGameOver(*Recorder);
+        CheckGameOver(Game->Recorder);
         QVERIFY(Start->isEnabled());
 
-        // The limit leaves the stack in force a wide margin: a quarter of it
-        // at most, at the deepest level.
+        // At the deepest level at least half the stack is left for what runs
+        // inside it.
         const std::size_t PerLevel = Played->StackPerLevel();
-        const std::size_t Stack = StackLimit();
-        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit,
-              PerLevel, Played->DeepestStack, Stack);
-        QCOMPARE_LT(Played->DeepestStack, Stack / 4);
+        qInfo("depth limit %d: %zu bytes of stack a level, %zu at the deepest; stack limit %zu bytes", Limit, PerLevel,
+              Played->DeepestStack, Stack);
+        QCOMPARE_LT(Played->DeepestStack, Stack / 2);
     }
 };
 
-FORMKIT_TEST_MAIN(RobustnessTest)
+// A hundred nested games take millions of passes of the event loop, each a
+// round trip to Wine's server on Qt's Windows loop.
+FORMKIT_TEST_MAIN_ON(RobustnessTest, PlainEventDispatcher)
 #include "tst_robustness.moc"

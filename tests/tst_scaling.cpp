@@ -1,3 +1,4 @@
+#include "ScreenScale.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TestMain.h"
@@ -36,28 +37,88 @@ int LoneDarkPixels(const QImage& Image, int Top, int Bottom)
     return Lone;
 }
 
+// The first pixel from From, stepping by Step, that is not Face: where the
+// bevel's line is, if it is drawn.
+QColor EdgeFrom(const QImage& Image, QPoint From, QPoint Step, const QColor& Face, int Steps)
+{
+    for (QPoint At = From; Steps-- > 0; At += Step)
+        if (Image.valid(At) && Image.pixelColor(At) != Face)
+            return Image.pixelColor(At);
+    return Face;
+}
+
 } // namespace
 
-// Runs with the toolkit's scale factor at 2 (set by the test's environment).
+// Runs on a screen large enough for the window at every scale it is drawn at.
 class ScalingTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> Form;
     QImage Shot;
+    double FScale = 0;
 
-private slots:
-    void initTestCase()
+    // The window drawn at Scale, made afresh where the scale changes.
+    void DrawnAt(double Wanted)
     {
+        if (Form && FScale == Wanted)
+            return;
+        Form.reset();
+        SetWindowScale(Wanted);
+        FScale = Wanted;
         Form = std::make_unique<TForm1>(Application);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         Shot = Form->grab().toImage();
     }
 
+private slots:
     void cleanupTestCase() { Form.reset(); }
+
+    void bevelsWholeAtEveryScale_data()
+    {
+        QTest::addColumn<double>("Scale");
+        for (double Row = 1; Row <= 3; Row += 0.25)
+            QTest::newRow(QByteArray::number(Row).constData()) << Row;
+    }
+
+    // From the middle of each place out to each side, the face ends in the
+    // bevel's line: light at the top and left, dark at the bottom and right.
+    void bevelsWholeAtEveryScale()
+    {
+        QFETCH(double, Scale);
+        DrawnAt(Scale);
+        QCOMPARE(Form->devicePixelRatio(), Scale);
+        for (int N = 1; N <= 8; ++N) {
+            const auto* Panel = Form->findChild<QWidget*>(QStringLiteral("Panel%1").arg(N));
+            const QColor Face = Panel->palette().color(Panel->backgroundRole());
+            const QRectF Drawn(QPointF(Panel->pos()) * Scale, QSizeF(Panel->size()) * Scale);
+            const QPoint Middle = Drawn.center().toPoint();
+            const int Reach = qCeil(Drawn.width() / 2) + 2;
+            const struct {
+                const char* Side;
+                QPoint Step;
+                bool Light;
+            } Sides[] = {
+                {"left", {-1, 0}, true}, {"top", {0, -1}, true}, {"right", {1, 0}, false}, {"bottom", {0, 1}, false}};
+            for (const auto& Side : Sides) {
+                // Clear of the centred caption: a fifth down from the top,
+                // an eighth in from the left.
+                const QPoint From = Side.Step.x() ? QPoint(Middle.x(), qRound(Drawn.top() + Drawn.height() / 5))
+                                                  : QPoint(qRound(Drawn.left() + Drawn.width() / 8), Middle.y());
+                const QColor Edge = EdgeFrom(Shot, From, Side.Step, Face, Reach);
+                const bool Shows =
+                    Side.Light ? Edge.lightness() > Face.lightness() : Edge.lightness() < Face.lightness();
+                QVERIFY2(Shows, qPrintable(QStringLiteral("Panel%1 at %2: %3 edge %4, face %5")
+                                               .arg(N)
+                                               .arg(Scale)
+                                               .arg(Side.Side, Edge.name(), Face.name())));
+            }
+        }
+    }
 
     void theWholeWindowScales()
     {
+        DrawnAt(2);
         QCOMPARE(Form->devicePixelRatio(), 2.0);
         QCOMPARE(Form->frameGeometry().size(), QSize(579, 453));
         QCOMPARE(Shot.size(), 2 * Form->size());
@@ -68,6 +129,7 @@ private slots:
     // not enlarged.
     void bevelsAtDeviceResolution()
     {
+        DrawnAt(2);
         auto* Panel1 = Form->findChild<TPanel*>("Panel1");
         const QColor Face = Panel1->palette().color(Panel1->backgroundRole());
         const QPoint Corner = 2 * Panel1->pos();
@@ -79,6 +141,7 @@ private slots:
     // device resolution.
     void textAtDeviceResolution()
     {
+        DrawnAt(2);
         auto* Label = Form->findChild<TLabel*>("Label1");
         const QRect Drawn = Label->geometry().translated(Label->parentWidget()->pos());
         const QImage Rhyme = Shot.copy(QRect(2 * Drawn.topLeft(), 2 * Drawn.size()));

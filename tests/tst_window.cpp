@@ -1,15 +1,15 @@
+#include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TPanel.h"
-#include "GameTiming.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
 
 #include <QAccessible>
 #include <QImage>
-#include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -66,6 +66,26 @@ QPalette DarkDesktop()
     Dark.setColor(QPalette::Text, QColor(252, 252, 252));
     return Dark;
 }
+
+// Gives the desktop a palette while it lives, handed on to the windows as
+// the toolkit hands one on, and gives it back the one it had however the test
+// ends.
+class DesktopPalette {
+public:
+    explicit DesktopPalette(const QPalette& Palette) : FBefore(QApplication::palette()) { Set(Palette); }
+    ~DesktopPalette() { Set(FBefore); }
+    DesktopPalette(const DesktopPalette&) = delete;
+    DesktopPalette& operator=(const DesktopPalette&) = delete;
+
+private:
+    static void Set(const QPalette& Palette)
+    {
+        QApplication::setPalette(Palette);
+        QCoreApplication::processEvents();
+    }
+
+    QPalette FBefore;
+};
 
 // A point inside a control that its caption does not cover.
 QPoint Clear(const QWidget& Control)
@@ -138,6 +158,7 @@ private slots:
                                  : Kind == "TGroupBox" ? dynamic_cast<TGroupBox*>(Component) != nullptr
                                                        : dynamic_cast<TLabel*>(Component) != nullptr;
         QVERIFY2(KindMatches, qPrintable(Kind));
+        QCOMPARE(QString(Widget->metaObject()->className()), Kind);
         QCOMPARE(Widget->parentWidget()->objectName(), Parent);
         QCOMPARE(Widget->pos(), Geometry.topLeft());
         if (Geometry.width() > 0)
@@ -146,6 +167,16 @@ private slots:
             QCOMPARE(Widget->size(), Widget->sizeHint());
         QCOMPARE(dynamic_cast<TControl*>(Component)->Caption(), Caption.toStdString());
         QVERIFY(Widget->isVisible());
+    }
+
+    // A place and the rhyme's label are both Qt labels: a lookup by the
+    // layer's class tells them apart.
+    void aLookupByClassFindsThatClassOnly()
+    {
+        QVERIFY(Find<TLabel>(*Form, "Label1"));
+        QVERIFY(!Find<TPanel>(*Form, "Label1"));
+        QVERIFY(Find<TPanel>(*Form, "Panel1"));
+        QVERIFY(!Find<TLabel>(*Form, "Panel1"));
     }
 
     void theWindow()
@@ -178,8 +209,6 @@ private slots:
     {
         for (TComponent* Component : Form->Components().first(8)) {
             auto* Panel = dynamic_cast<TPanel*>(Component);
-            QCOMPARE(Panel->frameStyle(), QFrame::Panel | QFrame::Raised);
-            QCOMPARE(Panel->lineWidth(), 1);
             QCOMPARE(Panel->alignment(), Qt::AlignCenter);
             QCOMPARE(Panel->Color(), clBtnFace);
         }
@@ -225,30 +254,25 @@ private slots:
     void textReadsOnADarkDesktop()
     {
         const QPalette Desktop = QApplication::palette();
-        // The toolkit hands a new desktop palette on to the windows by events.
-        QApplication::setPalette(DarkDesktop());
-        QCoreApplication::processEvents();
-        const auto Restore = qScopeGuard([&] { QApplication::setPalette(Desktop); });
         auto* Box = Find<TGroupBox>(*Form, "GroupBox1");
-        auto* Label = Find<TLabel>(*Form, "Label1");
         auto* Panel1 = Find<TPanel>(*Form, "Panel1");
-        const QColor Silver(192, 192, 192);
-        const QRect Rhyme = Label->geometry().translated(Box->pos());
-        const QImage Dark = Form->grab().toImage();
-        QCOMPARE(PixelAt(Dark, {4, 4}), DarkDesktop().color(QPalette::Window));
-        QCOMPARE_GE(Contrast(TextIn(Dark, Rhyme, Silver), Silver), 4.5);
+        {
+            const DesktopPalette Dark(DarkDesktop());
+            const QColor Silver(192, 192, 192);
+            const QRect Rhyme = Find<TLabel>(*Form, "Label1")->geometry().translated(Box->pos());
+            const QImage Shot = Form->grab().toImage();
+            QCOMPARE(PixelAt(Shot, {4, 4}), DarkDesktop().color(QPalette::Window));
+            QCOMPARE_GE(Contrast(TextIn(Shot, Rhyme, Silver), Silver), 4.5);
 
-        SimulatedClock Clock(0);
-        QImage FirstBeat;
-        Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
-        Find<TButton>(*Form, "Button1")->click();
-        const QColor Lime(0, 255, 0);
-        const QRect Name = Panel1->geometry().adjusted(3, 3, -3, -3);
-        QCOMPARE_GE(Contrast(TextIn(FirstBeat, Name, Lime), Lime), 4.5);
-
+            SimulatedClock Clock(0);
+            QImage FirstBeat;
+            Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
+            Find<TButton>(*Form, "Button1")->click();
+            const QColor Lime(0, 255, 0);
+            const QRect Name = Panel1->geometry().adjusted(3, 3, -3, -3);
+            QCOMPARE_GE(Contrast(TextIn(FirstBeat, Name, Lime), Lime), 4.5);
+        }
         // Back on a light desktop, the text is the desktop's own again.
-        QApplication::setPalette(Desktop);
-        QCoreApplication::processEvents();
         QCOMPARE(Box->palette().color(QPalette::WindowText), Desktop.color(QPalette::WindowText));
         QCOMPARE(PixelAt(Form->grab().toImage(), Clear(*Panel1)), AtRest(*Panel1));
     }
@@ -256,12 +280,9 @@ private slots:
     void aLitPlaceOnALightDesktopKeepsItsText()
     {
         // Dark blue text, which reads on lime as black does.
-        const QPalette Desktop = QApplication::palette();
-        QPalette Blue = Desktop;
+        QPalette Blue = QApplication::palette();
         Blue.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        QApplication::setPalette(Blue);
-        QCoreApplication::processEvents();
-        const auto Restore = qScopeGuard([&] { QApplication::setPalette(Desktop); });
+        const DesktopPalette Desktop(Blue);
         SimulatedClock Clock(0);
         QColor Text;
         Clock.At(100, [&] { Text = Find<TPanel>(*Form, "Panel1")->palette().color(QPalette::WindowText); });
@@ -275,7 +296,7 @@ private slots:
         QImage FirstBeat;
         QImage AfterFirstRound;
         Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
-        Clock.At(4 * 501 + 400, [&] { AfterFirstRound = Form->grab().toImage(); });
+        Clock.At(4 * Beat + 400, [&] { AfterFirstRound = Form->grab().toImage(); });
         Find<TButton>(*Form, "Button1")->click();
 
         QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel1"))), QColor(0, 255, 0));
@@ -283,24 +304,23 @@ private slots:
         const QRect Gone = Find<TPanel>(*Form, "Panel5")->geometry();
         for (QPoint Point : {Gone.topLeft(), Gone.center(), Gone.bottomRight()})
             QCOMPARE(PixelAt(AfterFirstRound, Point), Form->palette().color(QPalette::Window));
-        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))), AtRest(*Find<TPanel>(*Form, "Panel1")));
+        QCOMPARE(PixelAt(AfterFirstRound, Clear(*Find<TPanel>(*Form, "Panel1"))),
+                 AtRest(*Find<TPanel>(*Form, "Panel1")));
     }
 
     void aPlaceAtRestLooksAsBeforeTheGame()
     {
         // A desktop whose windows and buttons differ in colour.
-        const QPalette Desktop = QApplication::palette();
-        QPalette Distinct = Desktop;
+        QPalette Distinct = QApplication::palette();
         Distinct.setColor(QPalette::Button, QColor(200, 180, 160));
-        QApplication::setPalette(Distinct);
+        const DesktopPalette Desktop(Distinct);
         auto* Panel1 = Find<TPanel>(*Form, "Panel1");
         const QColor Before = PixelAt(Form->grab().toImage(), Clear(*Panel1));
 
         SimulatedClock Clock(0);
         QColor AtRest;
-        Clock.At(501 + 100, [&] { AtRest = PixelAt(Form->grab().toImage(), Clear(*Panel1)); });
+        Clock.At(Beat + 100, [&] { AtRest = PixelAt(Form->grab().toImage(), Clear(*Panel1)); });
         Find<TButton>(*Form, "Button1")->click();
-        QApplication::setPalette(Desktop);
         QCOMPARE(AtRest, Before);
     }
 
@@ -331,6 +351,32 @@ private slots:
         QCOMPARE_GE(Clock.Now(), GameLength);
         QCOMPARE(Find<TPanel>(*Form, "Panel1")->Caption(), "Ovra");
         QCOMPARE(QApplication::focusWidget(), Start);
+    }
+
+    void aHeldKeyClicksOnce_data() { theKeysOfTheFocusedStart_data(); }
+
+    // A held key's repeats come as presses, flagged as repeats or, from an X
+    // server, not: only a press after a release clicks again, and it nests a
+    // game in the one playing.
+    void aHeldKeyClicksOnce()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        auto* Start = Find<TButton>(*Form, "Button1");
+        const auto Send = [&](QEvent::Type Type, bool Repeat) {
+            QKeyEvent Event(Type, Key, Qt::KeyboardModifiers(Modifiers), QString(), Repeat);
+            QApplication::sendEvent(Start, &Event);
+        };
+        SimulatedClock Clock(0);
+        Clock.At(100, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(760, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(800, [&] { Send(QEvent::KeyPress, true); });
+        Clock.At(1000, [&] { Send(QEvent::KeyRelease, false); });
+        Clock.At(1500, [&] { Send(QEvent::KeyPress, false); });
+        Clock.At(1600, [&] { Send(QEvent::KeyRelease, false); });
+        QSignalSpy Clicked(Start, &QPushButton::clicked);
+        Start->click();
+        QCOMPARE(Clicked.count(), 3);
     }
 
     void assistiveTechnologyReadsTheCaptions_data()

@@ -35,6 +35,17 @@ def window():
     sys.exit(f"no accessible window named {TITLE!r}")
 
 
+# The roles the window's controls take, by their AT-SPI number: the names
+# AT-SPI gives them change between its releases (Debian 13's calls a push
+# button "button").
+ROLE_NAMES = {pyatspi.ROLE_FRAME: "frame", pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_PUSH_BUTTON: "push_button",
+              pyatspi.ROLE_PANEL: "panel"}
+
+
+def role(node):
+    return ROLE_NAMES.get(node.getRole(), node.getRoleName().replace(" ", "_"))
+
+
 def walk(node, depth=0):
     yield depth, node
     for child in node:
@@ -68,11 +79,11 @@ def main():
     frame = window()
     if command == ["tree"]:
         for depth, node in walk(frame):
-            print(depth, node.getRoleName(), repr(node.name))
+            print(depth, role(node).replace("_", " "), repr(node.name))
     elif command == ["geometry"]:
         for depth, node in walk(frame):
             box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            print(node.getRoleName().replace(" ", "_"), box.x, box.y, box.width, box.height, node.name)
+            print(role(node), box.x, box.y, box.width, box.height, node.name)
     elif len(command) == 2 and command[0] == "press":
         for _, node in walk(frame):
             if node.name == command[1]:
@@ -80,8 +91,9 @@ def main():
                 return
         sys.exit(f"no control named {command[1]!r}")
     elif command == ["names"]:
-        places = [node.name for depth, node in walk(frame) if depth == 1 and node.getRoleName() == "label"]
-        print("\n".join(places))
+        # The places come first among the window's labels.
+        places = [node.name for depth, node in walk(frame) if depth == 1 and role(node) == "label"]
+        print("\n".join(places[:8]))
     else:
         sys.exit(__doc__)
 

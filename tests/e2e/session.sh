@@ -1,11 +1,58 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a real X server with a window manager and a
 # session bus, the program in it, its controls found as assistive technology
 # finds them, and the screen read back. Sourced, not run.
+#
+# What it sets for the tests: work (a folder of the test's own, removed at
+# exit), here (this folder), pids (the processes ended at exit); once the
+# program runs, program_pid, window, its client place and size (cx, cy, width,
+# height), its outer rectangle (outer_*), control[NAME] and, after a click,
+# clicked. What it reads: controls_from=description (set by a session built
+# on this one) takes the controls' places from the window description.
+
+here=$(dirname "${BASH_SOURCE[0]}")
+
+# A test runs in namespaces of its own: a network namespace, where X
+# servers' abstract sockets and the session buses live, a mount namespace with
+# a /tmp of its own (X's sockets and lock files, Wine's server) and a folder
+# of its own for the keymap Xvfb compiles (named after the display, it would
+# be shared by every server on :0), and a process namespace that takes every
+# server with it when the test ends. It meets no server it did not start, and
+# its X server is always :0. Where namespaces cannot be had, its servers
+# start one at a time under a lock instead. Scripts outside the tests (a
+# screenshot, the benchmark) run as they are.
+isolation_needed() {
+  [[ ${TORMELSANG_E2E_ISOLATED:-} != yes && $(realpath "$(dirname "$0")") == "$(realpath "$here")" ]]
+}
+isolated=no
+if isolation_needed; then
+  namespaces=(--net --mount --pid --fork --mount-proc --kill-child)
+  # As a user, through a user namespace in which the user is root.
+  (( EUID == 0 )) || namespaces=(--user --map-root-user "${namespaces[@]}")
+  # A private /tmp would hide a program or folder the test was given there.
+  if [[ " $PWD $* " != *" /tmp/"* ]] && unshare "${namespaces[@]}" true 2>/dev/null; then
+    # The shell that mounts stays as the namespace's first process, which
+    # ignores the signals it has no handler for: the test's shell, its
+    # child, can be interrupted.
+    exec env TORMELSANG_E2E_ISOLATED=yes TMPDIR=/tmp unshare "${namespaces[@]}" \
+      sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
+        "$@"' sh bash "$0" "$@"
+  fi
+  echo "note: no namespaces for this test's servers (user namespaces disabled?): they start one at a time" \
+    "under a lock, and X servers outside it can still meet them" >&2
+elif [[ ${TORMELSANG_E2E_ISOLATED:-} == yes ]]; then
+  isolated=yes
+  unset TORMELSANG_E2E_ISOLATED
+fi
 
 work=$(mktemp -d)
+# The runtime folder of every server and client the test starts: the
+# accessibility bus, the compositor's socket.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" "${pixels_pid:-}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -19,10 +66,17 @@ fail() {
   for log in "$work"/*.log; do
     [[ -s $log ]] && { echo "--- ${log##*/}:"; tail -n 5 "$log"; } >&2
   done
+  # A program that still runs says where it waits: the kernel's wait
+  # channel and, for a thread in a system call, its number.
+  if [[ -n ${program_pid:-} && -d /proc/$program_pid ]]; then
+    echo "--- the program still runs: waits in $(cat "/proc/$program_pid/wchan" 2>/dev/null)," \
+      "system call $(cut -d' ' -f1 "/proc/$program_pid/syscall" 2>/dev/null)," \
+      "$(find "/proc/$program_pid/task" -mindepth 1 -maxdepth 1 | wc -l) threads" >&2
+    [[ -z ${DISPLAY:-} ]] || { echo "--- its windows on $DISPLAY:"; xwininfo -root -tree 2>&1 | grep -i 'kolvan\|error' || true; } >&2
+  fi
   exit 1
 }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-here=$(dirname "${BASH_SOURCE[0]}")
 
 # The test's own servers and the program's start-up are waited for as long as
 # a loaded machine may need; only what the program does is timed tightly.
@@ -38,21 +92,12 @@ within() {
   done
 }
 
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # A virtual screen (1024x768 unless given) with a window manager and a session
 # bus for assistive technology.
 start_display() {
-  local size=${1:-1024x768}
-  # Xvfb picks a free display and writes its number to this pipe. Servers
-  # that start together probe the same numbers without a lock file and can
-  # take over each other's socket: the tests' servers start one at a time.
-  exec {displayfd}<> <(:) {startlock}>"${TMPDIR:-/tmp}/tormelsang-e2e-display.lock"
-  flock "$startlock"
-  Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp {startlock}>&- >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  read -r -t $((setup_ms / 1000)) number <&"$displayfd" || fail "Xvfb did not start"
-  exec {startlock}>&-
-  export DISPLAY=":$number"
-  xdpyinfo >/dev/null 2>&1 || fail "Xvfb gave display $DISPLAY, which does not answer"
+  start_screen "$@"
   exec {busfd}<> <(:)
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
@@ -61,12 +106,49 @@ start_display() {
   # Its settings and log are the test's own, not the user's.
   XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   within "$setup_ms" "the window manager" wm_ready
 }
 
+# The virtual screen alone: sets DISPLAY.
+start_screen() {
+  local size=${1:-1024x768} number=0
+  # Xvfb keeps its screen in a file, as an X window dump: a snapshot is a
+  # read of it, with no client asking the server for the picture. The
+  # pointer, which the file would show wherever a click left it, is not
+  # drawn.
+  mkdir -p "$work/framebuffer"
+  framebuffer=$work/framebuffer/Xvfb_screen0
+  # An X server resets when its last client leaves, and compiles its keymap
+  # again: the probe below would be that client, and the window manager
+  # would meet a server in the middle of its reset.
+  local screen=(-screen 0 "${size}x24" -fbdir "$work/framebuffer" -nocursor -nolisten tcp -noreset)
+  # Xvfb writes its display's number to this pipe once it listens.
+  exec {displayfd}<> <(:)
+  if [[ $isolated == yes ]]; then
+    Xvfb ":$number" -displayfd "$displayfd" "${screen[@]}" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+  else
+    # Without namespaces Xvfb picks a free display. Servers that start
+    # together probe the same numbers without a lock file and can take over
+    # each other's socket: the tests' servers start one at a time.
+    # Shared by every user: made writable by all, and locked read-only.
+    local lock=${TMPDIR:-/tmp}/tormelsang-e2e-display.lock
+    [[ -e $lock ]] || (umask 0 && : >>"$lock")
+    exec {startlock}<"$lock"
+    flock "$startlock"
+    Xvfb -displayfd "$displayfd" "${screen[@]}" {startlock}>&- >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+  fi
+  read -r -t $((setup_ms / 1000)) number <&"$displayfd" || fail "Xvfb did not start"
+  [[ $isolated == yes ]] || exec {startlock}>&-
+  export DISPLAY=":$number"
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb gave display $DISPLAY, which does not answer"
+}
+
 # Sets frame (left right top bottom), the outer size, and the client origin on
-# screen (cx, cy) of the program's window.
+# screen (cx, cy) of the program's window. The outer place (outer_left,
+# outer_top) is for the tests that source this file.
+# shellcheck disable=SC2034
 read_window() {
   read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
     tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
@@ -77,18 +159,25 @@ read_window() {
   outer_left=$((cx - frame_left))
   outer_top=$((cy - frame_top))
 }
-framed() { [[ -n $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep '=') ]]; }
+framed() { [[ $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]; }
 at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]]; }
+
+# Starts the program (settings for its environment, then the command) and
+# waits for its window, framed by the window manager; sets program_pid and
+# window.
+launch_program() {
+  env -u QT_QPA_PLATFORM "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
+    head -n 1) || fail "no window appeared"
+  within "$setup_ms" "the window manager's frame" framed
+}
 
 # Starts the program and waits for its window, framed and fitted to its
 # designed outer size; sets program_pid, window and the controls' places.
 start_program() {
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work" "$@" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  pids+=($program_pid)
-  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
-    head -n 1) || fail "no window appeared"
-  within "$setup_ms" "the window manager's frame" framed
+  launch_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
   within "$setup_ms" "the window at its designed size" at_designed_size
   read_controls
 }
@@ -115,36 +204,54 @@ read_controls() {
     fail "the window's controls were not all found: ${!control[*]}"
 }
 
-snap() { xwd -root -silent | convert xwd:- "$work/screen.miff"; }
+# Every snapshot is decoded once, by a reader that stays for the whole test
+# and answers each question about it (see pixels.py). It is no child of the
+# test's shell, so that a test which waits for all of its servers does not
+# wait for it.
+mkfifo "$work/pixels.in" "$work/pixels.out"
+(/usr/bin/python3 "$here/pixels.py" <"$work/pixels.in" >"$work/pixels.out" 2>"$work/pixels.log" &
+  echo $! >"$work/pixels.pid")
+exec {pixels_in}>"$work/pixels.in" {pixels_out}<"$work/pixels.out"
+pixels_pid=$(<"$work/pixels.pid")
+# Asks the reader; its answer on standard output.
+pixels() {
+  local answer
+  echo "$*" >&"$pixels_in"
+  read -r answer <&"$pixels_out" || fail "the snapshot reader has gone"
+  [[ $answer != error:* ]] || fail "snapshot: ${answer#error: }"
+  echo "$answer"
+}
+
+# The screen as it is now, read by the reader.
+snap() { pixels load "$framebuffer" >/dev/null; }
 
 # "R G B" of the last snapshot at a point of the window's client area.
-rgb_at() {
-  local x=$((cx + $1)) y=$((cy + $2))
-  convert "$work/screen.miff" -format "%[fx:int(255*p{$x,$y}.r+.5)] %[fx:int(255*p{$x,$y}.g+.5)] %[fx:int(255*p{$x,$y}.b+.5)]" info:
-}
-lightness() { local c=($1); echo $(( c[0] + c[1] + c[2] )); }
+rgb_at() { pixels rgb $((cx + $1)) $((cy + $2)); }
+lightness() { local c; read -ra c <<<"$1"; echo $(( c[0] + c[1] + c[2] )); }
 
-# A region of the last snapshot, saved as NAME.png: "rhyme" is the inside
+# A region of the last snapshot, saved as NAME.ppm: "rhyme" is the inside
 # of the rhyme's box, clear of its frame.
 crop_rhyme() {
-  local b=(${control[box]})
-  convert "$work/screen.miff" -crop "$((b[2] - 6))x$((b[3] - 8))+$((cx + b[0] + 3))+$((cy + b[1] + 5))" +repage "$work/$1.png"
+  local b
+  read -ra b <<<"${control[box]}"
+  pixels crop "$work/$1.ppm" $((cx + b[0] + 3)) $((cy + b[1] + 5)) $((b[2] - 6)) $((b[3] - 8)) >/dev/null
 }
-same_picture() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) == 0 ]]; }
+same_picture() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
 
 # The window's own colour, where no control covers it.
 window_colour() { rgb_at 4 4; }
 # Panel N's light bevel edge (middle of its left side) and its face (just
 # inside the bevel, clear of the caption).
-bevel_of() { local p=(${control[Panel$1]}); rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
-face_of() { local p=(${control[Panel$1]}); rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
+bevel_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
+face_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
 panel_gone() { [[ $(bevel_of "$1") == "$(window_colour)" && $(face_of "$1") == "$(window_colour)" ]]; }
 # The light, the design's pure green.
 lit() { [[ $(face_of "$1") == "0 255 0" ]]; }
 all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
 click_start() {
-  local s=(${control[Start]})
+  local s
+  read -ra s <<<"${control[Start]}"
   xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) click 1
   clicked=$(now_ms)
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Where no window can be opened, the program says why in one line, naming
-# the real cause, and fails with status 1.
+# the real cause, and fails with status 1, within seconds: an unreachable
+# display, a missing platform, and a machine short of threads, memory or
+# file descriptors.
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
@@ -8,23 +10,132 @@ start_display
 reachable=$DISPLAY
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
+program=$1
 
-# what the environment sets | what the line must say
-cases=(
-  "DISPLAY=             | no display could be reached (DISPLAY=unset)"
-  "DISPLAY=:65000       | no display could be reached (DISPLAY=:65000)"
-  "QT_QPA_PLATFORM=bogus | Could not find the Qt platform plugin \"bogus\""
-  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere | no Wayland compositor could be reached (WAYLAND_DISPLAY=nowhere)"
-  "QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DISABLE_INPUT=1 QT_QPA_PLATFORM_FBDEV=/nonexistent | no screens available"
-)
-for case in "${cases[@]}"; do
-  settings=${case%%|*}
-  said=${case#*| }
+# Runs the program with a shell's limits, the environment's settings and
+# arguments; sets status and output (standard error). A start-up that has
+# not ended within 20 s hangs.
+run() {
+  local limits=$1 settings=$2 arguments=$3
+  [[ $limits == *[![:space:]]* ]] || limits=:
   status=0
-  output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR="$runtime" \
-    $settings "$1" 2>&1 >/dev/null) || status=$?
-  [[ $status == 1 ]] || fail "$settings: status $status, said: $output"
-  [[ $(printf '%s\n' "$output" | wc -l) == 1 ]] || fail "$settings: more than one line: $output"
-  [[ $output == "tormelsang: cannot open a window: "*"$said"* ]] || fail "$settings: said: $output"
+  # shellcheck disable=SC2086 # settings and arguments are word lists
+  output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR="$runtime" $settings \
+    timeout 20 bash -c "$limits; exec \"\$@\"" limited ${as_nobody:-} "$program" $arguments 2>&1 >/dev/null) ||
+    status=$?
+  [[ $status != 124 ]] || fail "${limits:-no limits} $settings $arguments: hung"
+}
+says_one_line() {
+  [[ $status == 1 ]] || fail "$1: status $status, said: $output"
+  [[ $(printf '%s\n' "$output" | wc -l) == 1 ]] || fail "$1: more than one line: $output"
+  [[ $output == "tormelsang: cannot open a window: "*"$2"* ]] || fail "$1: said: $output"
+}
+
+# what the shell limits | what the environment sets | arguments | what the line must say
+cases=(
+  "             | DISPLAY=             |               | no display could be reached (DISPLAY=unset)"
+  "             | DISPLAY=:65000       |               | no display could be reached (DISPLAY=:65000)"
+  "             | DISPLAY=:65000       | -display :65001 | no display could be reached (-display :65001)"
+  "             | QT_QPA_PLATFORM=bogus |              | Could not find the Qt platform plugin \"bogus\""
+  "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere | | no Wayland compositor could be reached (WAYLAND_DISPLAY=nowhere)"
+  "             | QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DISABLE_INPUT=1 QT_QPA_PLATFORM_FBDEV=/nonexistent | | no screens available"
+  "ulimit -n 12 |                      |               | too few file descriptors (ulimit -n 12)"
+)
+# The sanitizers' runtime needs descriptors of its own, and reserves far
+# more address space than any limit below, before the program's code runs.
+sanitized=0
+ldd "$program" | grep -q libasan && sanitized=1
+if (( sanitized )); then
+  echo "SKIP: ulimit -n 5: the program is built with the sanitizers"
+else
+  cases+=("ulimit -n 5  |                      |               | too few file descriptors (ulimit -n 5)")
+fi
+for case in "${cases[@]}"; do
+  IFS='|' read -r limits settings arguments said <<<"$case"
+  run "$limits" "$settings" "$arguments"
+  says_one_line "$limits $settings $arguments" "${said# }"
 done
+
+# The limit on processes does not bind root: the thread cases run as an
+# unprivileged user, who must be able to start the program.
+if (( EUID == 0 )); then
+  as_nobody="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  if ! $as_nobody test -x "$program" 2>/dev/null; then
+    echo "SKIP: the thread limits: user 65534 cannot start $program"
+    as_nobody=skip
+  fi
+fi
+if [[ ${as_nobody:-} != skip ]]; then
+  for processes in 1 2; do
+    run "ulimit -u $processes" "" ""
+    says_one_line "ulimit -u $processes" "no thread could be started (ulimit -u $processes)"
+  done
+fi
+as_nobody=
+
+# Address space from too little for the dynamic loader up to enough for a
+# game: each start either fails as the loader does, or says memory is short,
+# or opens the window and plays.
+if (( sanitized )); then
+  echo "SKIP: the memory limits: the program is built with AddressSanitizer"
+else
+  opened=0
+  for (( mb = 60; mb <= 240; mb += 10 )); do
+    kb=$((mb * 1024))
+    ( ulimit -v "$kb"; exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" \
+        XDG_RUNTIME_DIR="$runtime" "$program" ) >/dev/null 2>"$work/limited.err" &
+    pid=$!
+    pids+=("$pid")
+    started() { ! kill -0 "$pid" 2>/dev/null || xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; }
+    within "$setup_ms" "the start under ulimit -v $kb to end or show a window" started
+    if kill -0 "$pid" 2>/dev/null; then
+      # It opened: it must paint and play.
+      sleep 1
+      window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+      xdotool windowactivate --sync "$window" key Return >/dev/null 2>&1 || true
+      sleep 1
+      kill -0 "$pid" 2>/dev/null || fail "ulimit -v $kb: the program ended after opening its window"
+      kill "$pid"
+      wait "$pid" 2>/dev/null || true
+      opened=$((opened + 1))
+      continue
+    fi
+    status=0
+    wait "$pid" || status=$?
+    output=$(<"$work/limited.err")
+    if [[ $status == 127 && $output == *"error while loading shared libraries"* ]]; then
+      (( opened == 0 )) || fail "ulimit -v $kb: the loader failed where less memory had opened the window"
+      continue
+    fi
+    says_one_line "ulimit -v $kb" "not enough memory"
+  done
+  (( opened > 0 )) || fail "the program opened no window even with 240 MB of address space"
+fi
+# The options every command answers, without a window.
+for option in --help --version; do
+  status=0
+  said=$(DISPLAY='' timeout 20 "$program" "$option" 2>&1) || status=$?
+  [[ $status == 0 ]] || fail "$option: status $status, said: $said"
+  case $option in
+    --help) [[ $said == "Usage: tormelsang "* && $said == *--version* ]] || fail "$option: said: $said" ;;
+    --version) [[ $said =~ ^tormelsang\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$option: said: $said" ;;
+  esac
+done
+
+# A start that comes through says what start-up held back as the toolkit
+# prints it: its own pattern, with each message's type before it, on
+# standard error even where a system log would take it.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR=/nonexistent/x QT_FORCE_STDERR_LOGGING=1 \
+  QT_MESSAGE_PATTERN='%{type}|%{if-category}%{category}: %{endif}%{message}' "$program" >/dev/null 2>"$work/held.err" &
+pid=$!
+pids+=("$pid")
+shown() { xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; }
+within "$setup_ms" "the window" shown
+kill "$pid"
+if [[ -s $work/held.err ]]; then
+  said=$(head -n 1 "$work/held.err")
+  [[ $said == "critical|QStandardPaths: error creating runtime directory"* ]] || fail "a held message came out as: $said"
+else
+  echo "SKIP: held messages: this toolkit says nothing at start-up of a runtime directory it cannot make"
+fi
 echo "1 passed, 0 failed"

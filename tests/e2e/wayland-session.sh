@@ -1,11 +1,9 @@
+# shellcheck shell=bash
 # The end-to-end tests on Wayland: a real compositor (weston, drawing in
 # software) started for the test with its own runtime folder and socket, the
 # program on Qt's Wayland platform, the screen read back from the compositor.
 # Builds on the X11 session's helpers. Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
-
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A black desktop with no panel: the window is all that shows.
 cat >"$work/weston.ini" <<'INI'
@@ -21,6 +19,8 @@ close-animation=none
 focus-animation=none
 INI
 
+compositor_up() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "${pids[-1]}" 2>/dev/null; }
+
 # weston with its headless backend, which has no input devices: input goes
 # through assistive technology, over a session bus of the test's own.
 start_compositor() {
@@ -34,15 +34,25 @@ start_compositor() {
   weston --config="$work/weston.ini" --backend=headless-backend.so --width=1024 --height=768 --use-pixman \
     --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
   pids+=($!)
-  compositor_up() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "${pids[-1]}" 2>/dev/null; }
   within "$setup_ms" "the compositor" compositor_up
   [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "the compositor did not start"
 }
 
+# The compositor's screenshot comes as a PNG, decoded once into
+# $work/screen.ppm for the reader.
 snap() {
   mkdir -p "$work/shots"
   (cd "$work/shots" && rm -f ./*.png && weston-screenshooter >/dev/null) || fail "the compositor gave no screenshot"
-  convert "$work/shots/"*.png "$work/screen.miff"
+  convert "$work/shots/"*.png "$work/screen.ppm"
+  pixels load "$work/screen.ppm" >/dev/null
+}
+
+# The window's outer rectangle as it shows on the screen, once it is at
+# least the client's width.
+window_shown() {
+  snap
+  read -r outer_width outer_height outer_left outer_top < <(pixels trim)
+  (( outer_width >= width ))
 }
 
 # Wayland tells no client where its window is: the window's place is read
@@ -52,15 +62,9 @@ snap() {
 start_program() {
   env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
-  pids+=($program_pid)
+  pids+=("$program_pid")
   cx=0 cy=0
   read_controls
-  window_shown() {
-    snap
-    read -r outer_width outer_height outer_left outer_top < <(convert "$work/screen.miff" -trim \
-      -format '%w %h %X %Y' info: | tr -d '+')
-    (( outer_width >= width ))
-  }
   read -r _ _ _ width height _ < <(/usr/bin/python3 "$here/controls.py" geometry | grep '^frame ')
   within "$setup_ms" "the window on the screen" window_shown
   local border=$(( (outer_width - width) / 2 ))

@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # The end-to-end tests of the Windows program: Wine on the X11 session's
 # virtual screen and window manager, in a Wine prefix of the test's own.
 # Builds on the X11 session's helpers. Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
+# Read by read_controls.
 controls_from=description
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 # Wine's server outlives the programs: it goes before the prefix does.

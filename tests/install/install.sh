@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root as `cmake --install` does and checks
-# it. $1: the build folder; $2: the scratch root; $3: the file check.
+# it. $1: the build folder; $2: the scratch root; $3: the file check; $4: the
+# version built.
 set -euo pipefail
 build=$1 root=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -9,4 +10,4 @@ rm -rf "$root"
 # The program's own component only: its install manifest is not the one a
 # user's `cmake --install` keeps in the build folder.
 DESTDIR=$root cmake --install "$build" --prefix /usr --component tormelsang >/dev/null
-bash "$3" "$root"
+bash "$3" "$root" "$4"

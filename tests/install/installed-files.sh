@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks what an installation puts in place, in a root of its own: the
 # program where Debian puts games, hardened; its desktop entry, metainfo,
-# icon, manual page, changelog and copyright. $1 is a folder that holds the
-# installed tree (as `cmake --install` or an unpacked package leaves it).
+# icon, manual pages, changelog and copyright, in English and German, all of
+# one release. $1 is a folder that holds the installed tree (as
+# `cmake --install` or an unpacked package leaves it); $2 the version built.
 set -euo pipefail
-root=$1
+root=$1 version=$2
+here=$(dirname "$0")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 id=org.tormelsang.tormelsang
@@ -13,6 +15,7 @@ entry=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 icon=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
 manual=$root/usr/share/man/man6/tormelsang.6.gz
+manual_de=$root/usr/share/man/de/man6/tormelsang.6.gz
 doc=$root/usr/share/doc/tormelsang
 
 [[ -x $program ]] || fail "no program at $program"
@@ -35,12 +38,40 @@ grep -q '<svg' "$icon" || fail "no icon at $icon"
 
 [[ -f $metainfo ]] || fail "no metainfo at $metainfo"
 appstreamcli validate --no-net --pedantic "$metainfo" >"$root.appstream" 2>&1 || fail "$(cat "$root.appstream")"
+# AppStream before 1.0 does not know the developer element yet, which 1.0
+# asks for in place of the name alone; it only says so, as an info.
+if [[ $(appstreamcli --version) == *" 0."* ]]; then
+  sed -i '/^I: [^ ]*:[0-9]*: unknown-tag developer$/d' "$root.appstream"
+fi
 grep -Eq '^[EWIP]:' "$root.appstream" && fail "appstreamcli: $(cat "$root.appstream")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
 
 [[ -f $manual ]] || fail "no manual page at $manual"
 rendered=$(MANWIDTH=80 man -l "$manual" 2>&1) || fail "the manual page does not render: $rendered"
 [[ $rendered == *"tormelsang - a counting-out rhyme"* ]] || fail "the manual page says: $rendered"
+[[ -f $manual_de ]] || fail "no German manual page at $manual_de"
+rendered=$(MANWIDTH=80 man -l "$manual_de" 2>&1) || fail "the German manual page does not render: $rendered"
+[[ $rendered == *"tormelsang - ein Abzählreim"* ]] || fail "the German manual page says: $rendered"
+found=$(MANPATH=$root/usr/share/man man -L de -w tormelsang 2>&1) || fail "man finds no page: $found"
+[[ $(realpath "$found") == $(realpath "$manual_de") ]] || fail "a German reader gets $found"
+
+# The desktop resolves the entry's program through PATH.
+PATH=$root/usr/games:$PATH /usr/bin/python3 "$here/german.py" "$entry" "$metainfo" || fail "not all is German"
+
 gzip -t "$doc/changelog.gz" || fail "no changelog"
+
+# One release: the newest changelog entry, the metainfo's newest release and
+# both manual pages name the version built, and the same day.
+changelog=$(zcat "$doc/changelog.gz")
+[[ $(head -1 <<<"$changelog") == "tormelsang ($version) "* ]] ||
+  fail "the changelog's newest entry is not $version: $(head -1 <<<"$changelog")"
+day=$(date -u -d "$(sed -n '0,/^ -- .*>  /s///p' <<<"$changelog")" +%F)
+release=$(grep -m1 -o '<release [^>]*>' "$metainfo")
+[[ $release == *"version=\"$version\""* && $release == *"date=\"$day\""* ]] ||
+  fail "the metainfo's newest release is $release, the changelog's $version of $day"
+for page in "$manual" "$manual_de"; do
+  heading=$(zcat "$page" | grep -m1 '^\.TH')
+  [[ $heading == *" $day \"tormelsang $version\""* ]] || fail "$page is headed $heading, not $version of $day"
+done
 grep -q '^License: Expat' "$doc/copyright" || fail "the copyright file names no licence"
 echo "1 passed, 0 failed"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, has lintian judge it, unpacks it into a scratch
 # root and checks what it holds and what it depends on. $1: the build folder;
-# $2: the file check.
+# $2: the file check; $3: the version built.
 set -euo pipefail
-build=$1
+build=$1 version=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(mktemp -d)
@@ -20,12 +20,16 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$packag
 grep -Eq '^[EWIPX]:' "$out/lintian.log" && fail "lintian: $(cat "$out/lintian.log")"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core libstdc++6 libc6; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
+[[ $depends =~ qt6-base(-private)?-abi\ \(=\ [0-9.]+\) ]] || fail "the package does not depend on its Qt version: $depends"
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 [[ $(dpkg-deb -f "$package" Package) == tormelsang ]] || fail "the package has another name"
+# The package's version is the program's, with the Debian release it was built for.
+[[ $(dpkg-deb -f "$package" Version) =~ ^"$version"(\+deb[0-9]+)?$ ]] ||
+  fail "the package is version $(dpkg-deb -f "$package" Version), not $version"
 [[ $(dpkg-deb -f "$package" Maintainer) == *"<"*"@"*">" ]] || fail "the maintainer has no address"
 
 dpkg-deb -x "$package" "$out/root"
-bash "$2" "$out/root"
+bash "$2" "$out/root" "$version"

@@ -13,3 +13,15 @@
         TestClass Test;                                                                                                \
         return QTest::qExec(&Test, argc, argv);                                                                        \
     }
+
+// The same, with the event loop on Dispatcher, a QAbstractEventDispatcher,
+// which the toolkit takes over.
+#define FORMKIT_TEST_MAIN_ON(TestClass, Dispatcher)                                                                    \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication::setEventDispatcher(new Dispatcher);                                                          \
+        TApplication Instance(argc, argv);                                                                             \
+        Application->Initialize();                                                                                     \
+        TestClass Test;                                                                                                \
+        return QTest::qExec(&Test, argc, argv);                                                                        \
+    }

@@ -1,0 +1,16 @@
+#pragma once
+
+class QSize;
+
+// The toolkit draws every window at a scale (QT_SCALE_FACTOR, or the
+// desktop's own): one design pixel is that many of the screen's.
+
+// Where no usable window of OuterSize can be drawn at the primary screen's
+// scale, says why in one line and ends the program with a failure status;
+// where the window would not fit the screen's free area whole, scales every
+// window down, in quarter steps, until it does. Called before the window is
+// first shown.
+void FitScaleToScreen(QSize OuterSize);
+
+// Draws every window at Scale from now on; for windows not yet shown.
+void SetWindowScale(double Scale);

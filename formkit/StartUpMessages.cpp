@@ -1,0 +1,131 @@
+#include "StartUpMessages.h"
+
+#include "Resources.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A context's texts as the toolkit gave them: a missing one stays missing,
+// as the message pattern tells "none" from "empty".
+struct HeldMessage {
+    QtMsgType Type;
+    std::optional<std::string> Category;
+    std::optional<std::string> File;
+    std::optional<std::string> Function;
+    int Line;
+    QString Text;
+};
+
+std::optional<std::string> Copy(const char* Text)
+{
+    return Text ? std::optional<std::string>(Text) : std::nullopt;
+}
+const char* Raw(const std::optional<std::string>& Text)
+{
+    return Text ? Text->c_str() : nullptr;
+}
+
+// The toolkit's threads may complain while the main thread does.
+std::mutex HeldLock;
+std::vector<HeldMessage> Held;
+std::string Program;
+QtMessageHandler Previous = nullptr;
+
+// Whether the toolkit said Text, under Category if one is given.
+bool Said(const char* Category, const char* Text)
+{
+    return std::any_of(Held.begin(), Held.end(), [&](const HeldMessage& Message) {
+        return (!Category || Message.Category == Category) && Message.Text.contains(QLatin1String(Text));
+    });
+}
+
+QString Environment(const char* Name)
+{
+    const QByteArray Value = qgetenv(Name);
+    return Value.isEmpty() ? QStringLiteral("unset") : QString::fromLocal8Bit(Value);
+}
+
+// The display the toolkit tried, which the command line may have chosen over
+// the environment.
+QString UnreachableDisplay()
+{
+    const QLatin1String Prefix("could not connect to display ");
+    for (const HeldMessage& Message : Held)
+        if (Message.Category == "qt.qpa.xcb" && Message.Text.startsWith(Prefix)) {
+            const QString Tried = Message.Text.mid(Prefix.size());
+            if (Tried.isEmpty() || Tried == Environment("DISPLAY"))
+                return "DISPLAY=" + Environment("DISPLAY");
+            return "-display " + Tried;
+        }
+    return {};
+}
+
+QString WhyNoWindow(const QString& Fatal)
+{
+    if (const QString Display = UnreachableDisplay(); !Display.isEmpty())
+        return "no display could be reached (" + Display + ")";
+    if (Said(nullptr, "Failed to create wl_display"))
+        return "no Wayland compositor could be reached (WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY") + ")";
+    // A platform plugin that was found but cannot be loaded most often lacked
+    // the memory to map its libraries.
+    if (Said("qt.qpa.plugin", "even though it was found"))
+        if (const std::string Short = ShortOfMemory(); !Short.empty())
+            return QString::fromStdString(Short);
+    // The toolkit's last word on its platform plugin says which one and why;
+    // its closing message only says that none could be started.
+    for (auto Message = Held.rbegin(); Message != Held.rend(); ++Message)
+        if (Message->Category == "qt.qpa.plugin")
+            return Message->Text;
+    // Otherwise the platform's first complaint says why it fails.
+    const QString Why = Fatal.section('\n', 0, 0);
+    for (const HeldMessage& Message : Held)
+        if (Message.Type == QtWarningMsg && !Message.Text.startsWith("QStandardPaths:"))
+            return Why + " (" + Message.Text + ")";
+    return Why;
+}
+
+void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    const std::lock_guard Lock(HeldLock);
+    // The toolkit goes on without a thread it could not start, and waits
+    // for it forever.
+    if (Text.startsWith("QThread::start: Thread creation error"))
+        CannotOpenAWindow(Program, WhyNoThread());
+    if (Type == QtFatalMsg)
+        CannotOpenAWindow(Program, WhyNoWindow(Text).toStdString());
+    Held.push_back({Type, Copy(Context.category), Copy(Context.file), Copy(Context.function), Context.line, Text});
+}
+
+} // namespace
+
+void CannotOpenAWindow(const std::string& ProgramName, const std::string& Why)
+{
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName.c_str(), Why.c_str());
+    std::_Exit(EXIT_FAILURE);
+}
+
+StartUpMessages::StartUpMessages(std::string ProgramName)
+{
+    Program = std::move(ProgramName);
+    Previous = qInstallMessageHandler(Hold);
+}
+
+StartUpMessages::~StartUpMessages()
+{
+    qInstallMessageHandler(Previous);
+    const std::lock_guard Lock(HeldLock);
+    for (const HeldMessage& Message : std::exchange(Held, {})) {
+        const QMessageLogContext Context(Raw(Message.File), Message.Line, Raw(Message.Function), Raw(Message.Category));
+        Previous(Message.Type, Context, Message.Text);
+    }
+}

@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""Hears a game as a screen reader would, on the session's accessibility bus.
+
+  announcements.py listen HEARD SECONDS
+      records, for SECONDS after it is ready, what assistive technology is told
+      (selected and showing states, new names, announcements), one line each:
+      "MS<TAB>KIND<TAB>TEXT", MS on the wall clock; it creates HEARD.ready once
+      it listens, and ends by writing HEARD, and whether Start has the focus.
+  announcements.py check HEARD PRESSED QT_VERSION
+      checks what HEARD holds against the first round of a game started at
+      PRESSED (wall clock, ms): each child counted and each word, in order and
+      each within one beat of its time, the child who leaves, and nothing else;
+      on Qt 6.8 and later once from the controls' states and once from the
+      window's announcements.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+NAMES = ["Ovra", "Tavoran", "Rivu", "Mibo", "Falto", "Ubek", "Hovi", "Ezu"]
+WORDS = ["ein", "Blatt", "fällt", "ab"]
+BEAT = 500
+# Beats and waits are 500 and 800 ms of a real clock: what is due at one beat
+# must come before the next.
+LATE = BEAT
+
+# The first round, then the first beat of the second, which falls on the
+# hidden place of the child who left: only its word is told.
+FIRST_ROUND = [
+    (0, "Ovra"), (500, "ein"), (500, "Tavoran"), (1000, "Blatt"), (1000, "Rivu"), (1500, "fällt"),
+    (1500, "Mibo"), (2000, "ab"), (2000, "Falto left"), (3300, "ein"), (3300, "Ubek"),
+]
+HEARD_UNTIL = 3300 + BEAT
+
+
+def listen(heard, seconds):
+    lines = []
+
+    def note(kind, text):
+        lines.append(f"{time.time() * 1000:.0f}\t{kind}\t{text}")
+
+    def on_event(event):
+        try:
+            if event.type == "object:state-changed:selected":
+                note("selected" if event.detail1 else "unselected", event.source.name)
+            elif event.type == "object:state-changed:showing" and not event.detail1:
+                note("hidden", event.source.name)
+            elif event.type == "object:property-change:accessible-name":
+                note("renamed", event.source.name)
+            elif event.type == "object:announcement":
+                note("announced", event.any_data)
+        except GLib.Error as error:
+            note("unreadable", error.message)
+
+    for kind in ("object:state-changed:selected", "object:state-changed:showing",
+                 "object:property-change:accessible-name", "object:announcement"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    def ready():
+        open(heard + ".ready", "w").close()
+        return False
+
+    def stop():
+        lines.append(f"0\tstart focused\t{start_focused()}")
+        pyatspi.Registry.stop()
+        return False
+
+    GLib.idle_add(ready)
+    GLib.timeout_add(int(seconds * 1000), stop)
+    pyatspi.Registry.start()
+    with open(heard, "w") as out:
+        out.write("".join(line + "\n" for line in lines))
+
+
+def start_focused():
+    for app in pyatspi.Registry.getDesktop(0):
+        for frame in app or []:
+            for control in frame or []:
+                if control is not None and control.name == "Start":
+                    return control.getState().contains(pyatspi.STATE_FOCUSED)
+    return None
+
+
+def told(events, pressed):
+    """What a listener of the events hears of the first round: (ms after the
+    press, text) for each child counted, word and child who leaves."""
+    heard = []
+    for ms, kind, text in events:
+        after = ms - pressed
+        if after > HEARD_UNTIL:
+            continue
+        if kind in ("selected", "announced"):
+            heard.append((after, text))
+        elif kind == "renamed" and text in WORDS:
+            heard.append((after, text))
+        elif kind == "hidden":
+            heard.append((after, f"{text} left"))
+    return heard
+
+
+def compare(what, heard):
+    problems = []
+    texts = [text for _, text in heard]
+    expected = [text for _, text in FIRST_ROUND]
+    if texts != expected:
+        problems.append(f"{what}: heard {texts}, expected {expected}")
+    for (due, text), (after, _) in zip(FIRST_ROUND, heard):
+        if not due <= after < due + LATE:
+            problems.append(f"{what}: {text!r} came {after} ms after the press, due at {due} ms")
+    return problems
+
+
+def check(heard, pressed, qt_version):
+    events = []
+    with open(heard) as lines:
+        for line in lines:
+            ms, kind, text = line.rstrip("\n").split("\t")
+            events.append((int(ms), kind, text))
+    problems = []
+    if ("start focused", "True") not in [(kind, text) for _, kind, text in events]:
+        problems.append("Start lost the keyboard focus during the game")
+    states = [event for event in events if event[1] != "announced"]
+    problems += compare("from the controls' states", told(states, pressed))
+    announced = [event for event in events if event[1] == "announced"]
+    if tuple(map(int, qt_version.split(".")[:2])) >= (6, 8):
+        problems += compare("from the window's announcements", told(announced, pressed))
+    elif announced:
+        problems.append(f"announcements from a toolkit that has none: {announced}")
+    if problems:
+        print("\n".join(problems + ["what was heard:"] + ["\t".join(map(str, e)) for e in events]), file=sys.stderr)
+        sys.exit(1)
+
+
+def main():
+    command = sys.argv[1:]
+    if len(command) == 3 and command[0] == "listen":
+        listen(command[1], float(command[2]))
+    elif len(command) == 4 and command[0] == "check":
+        check(command[1], int(command[2]), command[3])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

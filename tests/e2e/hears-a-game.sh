@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# A screen reader's user starts a game with Space and hears the first round
+# child by child and word by word, and the child who leaves; Start keeps the
+# keyboard focus. Arguments: the program, the version of the Qt it was built
+# with (which decides whether announcements are due).
+set -euo pipefail
+source "$(dirname "$0")/session.sh"
+
+start_display
+start_program "$1"
+heard=$work/heard
+/usr/bin/python3 "$here/announcements.py" listen "$heard" 6 &
+listener=$!
+pids+=("$listener")
+listening() { [[ -e $heard.ready ]]; }
+within "$setup_ms" "the listener on the accessibility bus" listening
+
+xdotool windowactivate --sync "$window" key space
+pressed=$(now_ms)
+wait "$listener" || fail "the listener failed"
+/usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" || fail "assistive technology did not hear the first round"
+echo "1 passed, 0 failed"

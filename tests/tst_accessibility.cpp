@@ -1,0 +1,192 @@
+#include "GameTiming.h"
+#include "SimulatedClock.h"
+#include "TButton.h"
+#include "TLabel.h"
+#include "TPanel.h"
+#include "TestMain.h"
+#include "kolvan12_Tormelsang.h"
+
+#include <QAccessible>
+
+#include <vector>
+
+namespace {
+
+// What assistive technology is told, and when: once as the controls' own
+// events report it (a place selected, the label's new name, a place no longer
+// showing), once as announcements, where the toolkit has them.
+struct Told {
+    std::uint32_t Time;
+    QString What;
+    bool operator==(const Told&) const = default;
+};
+
+const SimulatedClock* RecordingClock = nullptr;
+std::vector<Told> FromStates;
+std::vector<Told> Announced;
+
+void Record(QAccessibleEvent* Event)
+{
+    if (!RecordingClock)
+        return;
+    const std::uint32_t Now = RecordingClock->Now();
+    QObject* Source = Event->object();
+    auto* Panel = dynamic_cast<TPanel*>(Source);
+    switch (Event->type()) {
+    case QAccessible::SelectionAdd:
+        if (Panel)
+            FromStates.push_back({Now, Panel->text()});
+        break;
+    case QAccessible::ObjectHide:
+        if (Panel)
+            FromStates.push_back({Now, Panel->text() + " left"});
+        break;
+    case QAccessible::NameChanged:
+        if (auto* Label = dynamic_cast<TLabel*>(Source))
+            FromStates.push_back({Now, Label->text()});
+        break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        Announced.push_back({Now, static_cast<QAccessibleAnnouncementEvent*>(Event)->message()});
+        break;
+#endif
+    default:
+        break;
+    }
+}
+
+struct Round {
+    std::vector<QString> Lit;
+    QString Leaver;
+};
+
+// The whole game for the eight children; the first light of rounds 2 to 8
+// falls on the place of the child who left last, which no one can see.
+const std::vector<Round> WorkedGame = {
+    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Falto"}, {{"", "Ubek", "Hovi", "Ezu"}, "Ovra"},
+    {{"", "Tavoran", "Rivu", "Mibo"}, "Ubek"},      {{"", "Hovi", "Ezu", "Tavoran"}, "Rivu"},
+    {{"", "Mibo", "Hovi", "Ezu"}, "Tavoran"},       {{"", "Mibo", "Hovi", "Ezu"}, "Mibo"},
+    {{"", "Hovi", "Ezu", "Hovi"}, "Ezu"},           {{"", "Hovi", "Hovi", "Hovi"}, "Hovi"},
+};
+const std::vector<QString> Words = {"ein", "Blatt", QString::fromUtf8("fällt"), "ab"};
+
+// The worked game as it is told, started at Click: the child counted as its
+// place lights, the word as the light moves on, the child who leaves.
+std::vector<Told> TheWorkedGame(std::uint32_t Click)
+{
+    std::vector<Told> Game;
+    for (std::size_t r = 0; r < 8; ++r) {
+        const std::uint32_t RoundStart = Click + static_cast<std::uint32_t>(r) * RoundLength;
+        for (std::size_t b = 0; b < 4; ++b) {
+            const std::uint32_t Lights = RoundStart + static_cast<std::uint32_t>(b) * Beat;
+            if (!WorkedGame[r].Lit[b].isEmpty())
+                Game.push_back({Lights, WorkedGame[r].Lit[b]});
+            Game.push_back({Lights + Beat, Words[b]});
+        }
+        Game.push_back({RoundStart + 4 * Beat, WorkedGame[r].Leaver + " left"});
+    }
+    return Game;
+}
+
+std::vector<QString> Texts(const std::vector<Told>& Told)
+{
+    std::vector<QString> Found;
+    for (const auto& [Time, What] : Told)
+        Found.push_back(What);
+    return Found;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<SimulatedClock> Clock;
+    TButton* Start = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+            QSKIP("Qt before 6.8 hands its accessibility updates on only while assistive technology listens; the "
+                  "end-to-end test hears them");
+        QAccessible::installUpdateHandler(Record);
+    }
+
+    void init()
+    {
+        Form = std::make_unique<TForm1>(Application);
+        Form->show();
+        Start = Form->findChild<TButton*>("Button1");
+        Start->setFocus();
+        Clock = std::make_unique<SimulatedClock>(1000);
+        RecordingClock = Clock.get();
+        FromStates.clear();
+        Announced.clear();
+    }
+
+    void cleanup()
+    {
+        RecordingClock = nullptr;
+        Clock.reset();
+        Form.reset();
+    }
+
+    void aWholeGameIsToldBeatByBeat()
+    {
+        Start->click();
+        std::vector<Told> Expected = TheWorkedGame(1000);
+        QCOMPARE(FromStates, Expected);
+        Expected.push_back({Expected.back().Time, "All places are empty"});
+        QCOMPARE(Announced, Expected);
+        QCOMPARE(QApplication::focusWidget(), Start);
+    }
+
+    void aLitPlaceIsSelectedWhileItShows()
+    {
+        auto* Panel = Form->findChild<TPanel*>("Panel3");
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Panel);
+        Panel->SetColor(clLime);
+        QVERIFY(Accessible->state().selected);
+        Panel->SetVisible(false);
+        QVERIFY(!Accessible->state().selected);
+        Panel->SetVisible(true);
+        QVERIFY(Accessible->state().selected);
+        Panel->SetColor(clBtnFace);
+        QVERIFY(!Accessible->state().selected);
+        QCOMPARE(Accessible->text(QAccessible::Name), QString("Panel3"));
+    }
+
+    // A click while Ubek is lit in the second round starts a game inside the
+    // first: it is told as a game of its own, but Falto, who left before it,
+    // does not leave again; the first game then goes on with its words alone,
+    // as every place has gone.
+    void aNestedGameTellsOnlyItsOwnBeats()
+    {
+        const std::uint32_t Nested = 1000 + RoundLength + Beat + 200;
+        Clock->At(Nested, [this] { Start->click(); });
+        Start->click();
+
+        std::vector<QString> Expected = Texts(TheWorkedGame(1000));
+        Expected.resize(9 + 2);
+        const std::size_t NestedStart = Expected.size();
+        for (const QString& What : Texts(TheWorkedGame(Nested)))
+            if (What != "Falto left")
+                Expected.push_back(What);
+        const std::size_t NestedEnd = Expected.size();
+        Expected.insert(Expected.end(), {Words[1], Words[2], Words[3]});
+        for (int r = 2; r < 8; ++r)
+            Expected.insert(Expected.end(), Words.begin(), Words.end());
+        std::vector<QString> Announcements = Expected;
+        Announcements.insert(Announcements.begin() + static_cast<std::ptrdiff_t>(NestedEnd), "All places are empty");
+        QCOMPARE(Texts(Announced), Announcements);
+        // The nested game's first word is the one the label already shows:
+        // its name does not change, and only the announcement tells it.
+        Expected.erase(Expected.begin() + static_cast<std::ptrdiff_t>(NestedStart + 1));
+        QCOMPARE(Texts(FromStates), Expected);
+    }
+};
+
+FORMKIT_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
