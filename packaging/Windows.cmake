@@ -6,7 +6,7 @@ install(TARGETS tormelsang RUNTIME DESTINATION . COMPONENT ${TORMELSANG_COMPONEN
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles COMPONENT ${TORMELSANG_COMPONENT})
+install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION styles COMPONENT ${TORMELSANG_COMPONENT})
 
 # The compiler's runtime libraries, stripped as the rest is. Stripping stamps
 # a Windows library with the time it ran at, unless told one: the same zero

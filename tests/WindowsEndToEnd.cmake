@@ -3,7 +3,8 @@ foreach(script windows-play-a-game windows-close-during-a-game)
   add_test(NAME e2e_${script}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:tormelsang>)
 endforeach()
-add_test(NAME e2e_windows-installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows-installer.sh ${CMAKE_BINARY_DIR})
+add_test(NAME e2e_windows-installer
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows-installer.sh ${CMAKE_BINARY_DIR} ${Qt6Core_VERSION})
 foreach(script windows-play-a-game windows-close-during-a-game windows-installer)
   # The game's pauses keep a processor busy; Wine's server takes another.
   set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 180 PROCESSORS 2 LABELS display

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows installer: built by CPack, it installs silently into a fresh
 # Wine prefix with a Start-menu entry, the installed program starts and shows
-# its window, and the uninstaller removes it all. $1: the build folder.
+# its window, and the uninstaller removes it all. $1: the build folder; $2:
+# the version of the Qt it was built against, which the installed Qt6Core.dll
+# must say it is.
 set -euo pipefail
 source "$(dirname "$0")/wine-session.sh"
 
@@ -13,10 +15,14 @@ start_wine
 wine "$installer" /S || fail "the installer failed"
 wineserver --wait
 folder=$(winepath -u 'C:\Program Files\Tormelsang')
-for file in tormelsang.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+for file in tormelsang.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qmodernwindowsstyle.dll \
             libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt Uninstall.exe; do
   [[ -f $folder/$file ]] || fail "not installed: $file"
 done
+# As Windows shows it in the file's properties: the version resource's
+# strings, in UTF-16.
+qt_version=$(strings -e l "$folder/Qt6Core.dll" | grep -A 1 -x FileVersion | tail -n 1)
+[[ $qt_version == "$2".* ]] || fail "the installed Qt6Core.dll is version '$qt_version', not $2"
 menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tormelsang')
 [[ -f $menu/Tormelsang.lnk ]] || fail "no Start-menu entry in $menu: $(ls "$menu" 2>&1)"
 
