@@ -4,6 +4,7 @@
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TestMain.h"
+#include "WorkedGame.h"
 #include "kolvan12_Tormelsang.h"
 
 #include <QAccessible>
@@ -55,21 +56,6 @@ void Record(QAccessibleEvent* Event)
     }
 }
 
-struct Round {
-    std::vector<QString> Lit;
-    QString Leaver;
-};
-
-// The whole game for the eight children; the first light of rounds 2 to 8
-// falls on the place of the child who left last, which no one can see.
-const std::vector<Round> WorkedGame = {
-    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Falto"}, {{"", "Ubek", "Hovi", "Ezu"}, "Ovra"},
-    {{"", "Tavoran", "Rivu", "Mibo"}, "Ubek"},      {{"", "Hovi", "Ezu", "Tavoran"}, "Rivu"},
-    {{"", "Mibo", "Hovi", "Ezu"}, "Tavoran"},       {{"", "Mibo", "Hovi", "Ezu"}, "Mibo"},
-    {{"", "Hovi", "Ezu", "Hovi"}, "Ezu"},           {{"", "Hovi", "Hovi", "Hovi"}, "Hovi"},
-};
-const std::vector<QString> Words = {"ein", "Blatt", QString::fromUtf8("fällt"), "ab"};
-
 // The worked game as it is told, started at Click: the child counted as its
 // place lights, the word as the light moves on, the child who leaves.
 std::vector<Told> TheWorkedGame(std::uint32_t Click)
@@ -79,11 +65,12 @@ std::vector<Told> TheWorkedGame(std::uint32_t Click)
         const std::uint32_t RoundStart = Click + static_cast<std::uint32_t>(r) * RoundLength;
         for (std::size_t b = 0; b < 4; ++b) {
             const std::uint32_t Lights = RoundStart + static_cast<std::uint32_t>(b) * Beat;
-            if (!WorkedGame[r].Lit[b].isEmpty())
-                Game.push_back({Lights, WorkedGame[r].Lit[b]});
-            Game.push_back({Lights + Beat, Words[b]});
+            // No one is told of a light on the hidden place.
+            if (r == 0 || b > 0)
+                Game.push_back({Lights, ToQString(WorkedGame[r].Lit[b])});
+            Game.push_back({Lights + Beat, ToQString(Words[b])});
         }
-        Game.push_back({RoundStart + 4 * Beat, WorkedGame[r].Leaver + " left"});
+        Game.push_back({RoundStart + 4 * Beat, ToQString(WorkedGame[r].Leaver) + " left"});
     }
     return Game;
 }
@@ -175,9 +162,11 @@ private slots:
             if (What != "Falto left")
                 Expected.push_back(What);
         const std::size_t NestedEnd = Expected.size();
-        Expected.insert(Expected.end(), {Words[1], Words[2], Words[3]});
+        for (std::size_t w = 1; w < Words.size(); ++w)
+            Expected.push_back(ToQString(Words[w]));
         for (int r = 2; r < 8; ++r)
-            Expected.insert(Expected.end(), Words.begin(), Words.end());
+            for (const AnsiString& Word : Words)
+                Expected.push_back(ToQString(Word));
         std::vector<QString> Announcements = Expected;
         Announcements.insert(Announcements.begin() + static_cast<std::ptrdiff_t>(NestedEnd), "All places are empty");
         QCOMPARE(Texts(Announced), Announcements);

@@ -4,6 +4,7 @@
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TestMain.h"
+#include "WorkedGame.h"
 #include "kolvan12_Tormelsang.h"
 
 #include <cstdlib>
@@ -13,21 +14,8 @@
 
 namespace {
 
-struct Round {
-    std::vector<AnsiString> Lit;
-    AnsiString Leaver;
-};
-
-// The whole game for the eight children, as a viewer follows it.
-const std::vector<Round> WorkedGame = {
-    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Falto"}, {{"Falto", "Ubek", "Hovi", "Ezu"}, "Ovra"},
-    {{"Ovra", "Tavoran", "Rivu", "Mibo"}, "Ubek"},  {{"Ubek", "Hovi", "Ezu", "Tavoran"}, "Rivu"},
-    {{"Rivu", "Mibo", "Hovi", "Ezu"}, "Tavoran"},   {{"Tavoran", "Mibo", "Hovi", "Ezu"}, "Mibo"},
-    {{"Mibo", "Hovi", "Ezu", "Hovi"}, "Ezu"},       {{"Ezu", "Hovi", "Hovi", "Hovi"}, "Hovi"},
-};
 const std::vector<AnsiString> VanishOrder = {"Panel5", "Panel1", "Panel6", "Panel3",
                                              "Panel2", "Panel4", "Panel8", "Panel7"};
-const std::vector<AnsiString> Words = {"ein", "Blatt", "f\xE4llt", "ab"};
 
 std::vector<TRingNode*> RingFrom(TRingNode* Start)
 {
