@@ -169,9 +169,15 @@ launch_program() {
   env -u QT_QPA_PLATFORM "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
-  window=$(timeout $((setup_ms / 1000)) xdotool search --sync --onlyvisible --name '^kolvan 12 ; Tormelsang$' |
-    head -n 1) || fail "no window appeared"
+  within "$setup_ms" "the program's window" find_window
   within "$setup_ms" "the window manager's frame" framed
+}
+
+# Sets window to the program's window where it shows. xdotool gives up on
+# the first window that vanishes while it looks (BadWindow), as windows do
+# while programs start: a search that fails is only asked again.
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' 2>/dev/null | head -n 1) && [[ -n $window ]]
 }
 
 # Starts the program and waits for its window, framed and fitted to its
@@ -316,7 +322,7 @@ close_during_a_game() {
   wmctrl -c 'kolvan 12 ; Tormelsang'
 
   await 4000 "Panel5 gone after the first round" panel_gone 5
-  xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' >/dev/null || fail "the window closed during the game"
+  within 1000 "the window still open during the game" find_window
 
   within 40000 "the program's end after the game" program_ended
   local status=0

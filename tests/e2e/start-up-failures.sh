@@ -91,7 +91,7 @@ else
     if kill -0 "$pid" 2>/dev/null; then
       # It opened: it must paint and play.
       sleep 1
-      window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+      window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
       xdotool windowactivate --sync "$window" key Return >/dev/null 2>&1 || true
       sleep 1
       kill -0 "$pid" 2>/dev/null || fail "ulimit -v $kb: the program ended after opening its window"
