@@ -30,7 +30,9 @@ if isolation_needed; then
   # As a user, through a user namespace in which the user is root.
   (( EUID == 0 )) || namespaces=(--user --map-root-user "${namespaces[@]}")
   # A private /tmp would hide a program or folder the test was given there.
-  if [[ " $PWD $* " != *" /tmp/"* ]] && unshare "${namespaces[@]}" true 2>/dev/null; then
+  # TORMELSANG_E2E_NAMESPACES=no asks for none, where they break a program.
+  if [[ ${TORMELSANG_E2E_NAMESPACES:-} != no && " $PWD $* " != *" /tmp/"* ]] &&
+    unshare "${namespaces[@]}" true 2>/dev/null; then
     # The shell that mounts stays as the namespace's first process, which
     # ignores the signals it has no handler for: the test's shell, its
     # child, can be interrupted.
@@ -38,7 +40,7 @@ if isolation_needed; then
       sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
         "$@"' sh bash "$0" "$@"
   fi
-  echo "note: no namespaces for this test's servers (user namespaces disabled?): they start one at a time" \
+  echo "note: no namespaces for this test's servers (user namespaces disabled, or not asked for): they start one at a time" \
     "under a lock, and X servers outside it can still meet them" >&2
 elif [[ ${TORMELSANG_E2E_ISOLATED:-} == yes ]]; then
   isolated=yes
