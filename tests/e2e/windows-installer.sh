@@ -3,12 +3,18 @@
 # Wine prefix with a Start-menu entry, the installed program starts and shows
 # its window, and the uninstaller removes it all. $1: the build folder; $2:
 # the version of the Qt it was built against, which the installed Qt6Core.dll
-# must say it is.
+# must say it is. The build's own CPack makes the installer, unless
+# TORMELSANG_WINDOWS_INSTALLER names one it made: where the tests run under
+# another release's Wine than the build's, whose CPack cannot read the
+# build's package description.
 set -euo pipefail
 source "$(dirname "$0")/wine-session.sh"
 
-(cd "$1" && cpack -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed"
-installer=$(ls "$work"/package/tormelsang-*-win64.exe)
+installer=${TORMELSANG_WINDOWS_INSTALLER:-}
+if [[ -z $installer ]]; then
+  (cd "$1" && cpack -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack failed"
+  installer=$(ls "$work"/package/tormelsang-*-win64.exe)
+fi
 
 start_display
 start_wine
