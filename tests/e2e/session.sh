@@ -78,6 +78,10 @@ fail() {
   fi
   exit 1
 }
+# A command that fails where the test expects no failure ends it (set -e)
+# without a word: it is named, with the servers' last words.
+set -o errtrace
+trap '[[ $BASHPID != "$$" ]] || fail "$BASH_COMMAND failed (line $LINENO of ${BASH_SOURCE[0]##*/})"' ERR
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # The test's own servers and the program's start-up are waited for as long as
