@@ -6,4 +6,6 @@ set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
 start_screen
-"$@"
+status=0
+"$@" || status=$?
+exit "$status"
