@@ -1,5 +1,6 @@
-# The reader that answers the end-to-end tests' questions about the screen.
-add_test(NAME e2e_pixels COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_pixels.py)
+# The reader that answers the end-to-end tests' questions about the screen;
+# importing it leaves no compiled copy in the source tree (-B).
+add_test(NAME e2e_pixels COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_pixels.py)
 
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
