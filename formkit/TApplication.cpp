@@ -1,12 +1,12 @@
 #include "TApplication.h"
 
-#include "Resources.h"
-#include "StackRoom.h"
-#include "StartUpMessages.h"
 #include "TForm.h"
+#include "platform/Resources.h"
+#include "platform/StackRoom.h"
+#include "platform/StartUpMessages.h"
 #ifdef FORMKIT_X11
-#include "WindowDestroyedWatch.h"
-#include "X11KeyRepeat.h"
+#include "platform/x11/WindowDestroyedWatch.h"
+#include "platform/x11/X11KeyRepeat.h"
 #endif
 
 #include <QAbstractNativeEventFilter>

@@ -1,8 +1,8 @@
 #include "TControl.h"
 
-#include "Announcement.h"
-#include "DesignFont.h"
 #include "TForm.h"
+#include "platform/Announcement.h"
+#include "platform/DesignFont.h"
 
 #include <QApplication>
 #include <QPalette>

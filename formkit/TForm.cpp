@@ -1,9 +1,9 @@
 #include "TForm.h"
 
-#include "DesignFont.h"
-#include "ScreenScale.h"
 #include "TApplication.h"
 #include "TButton.h"
+#include "platform/DesignFont.h"
+#include "platform/ScreenScale.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

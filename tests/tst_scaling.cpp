@@ -1,8 +1,8 @@
-#include "ScreenScale.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TestMain.h"
 #include "kolvan12_Tormelsang.h"
+#include "platform/ScreenScale.h"
 
 #include <QImage>
 
