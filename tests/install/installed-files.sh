@@ -22,11 +22,14 @@ doc=$root/usr/share/doc/tormelsang
 file "$program" | grep -q ELF || fail "$program is not a program"
 
 # Debian's hardening, on the binary itself.
-readelf -h "$program" | grep -q 'Position-Independent Executable' || fail "the program is not position-independent"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
-readelf -d "$program" | grep -q BIND_NOW || fail "the program does not bind immediately"
-nm -D "$program" | grep -q __stack_chk_fail || fail "the program has no stack protector"
-nm -D "$program" | grep -q '_chk@' || fail "the program uses no fortified functions"
+# Each listing is read whole: grep -q stops at the first match, and the
+# listing's writer, cut off, would fail the pipeline under pipefail.
+[[ $(readelf -h "$program") == *'Position-Independent Executable'* ]] || fail "the program is not position-independent"
+[[ $(readelf -lW "$program") == *GNU_RELRO* ]] || fail "the program has no RELRO segment"
+[[ $(readelf -d "$program") == *BIND_NOW* ]] || fail "the program does not bind immediately"
+symbols=$(nm -D "$program")
+[[ $symbols == *__stack_chk_fail* ]] || fail "the program has no stack protector"
+[[ $symbols == *_chk@* ]] || fail "the program uses no fortified functions"
 
 [[ -f $entry ]] || fail "no desktop entry at $entry"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
