@@ -1,11 +1,14 @@
 #include "DesignFont.h"
 
+#include "SymbolFace.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,11 +29,19 @@ void Say(const QString& Text)
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(Text));
 }
 
+// Only a face made for the Latin alphabet draws the window's letters.
+bool DrawsLetters(const QString& Family)
+{
+    return QFontDatabase::writingSystems(Family).contains(QFontDatabase::Latin) && !SpellsLettersInGreek(Family);
+}
+
 // Whether every caption of the window, in its own font drawn in Family,
 // fits the box it is shown in: a place's inside, or for a caption sized to
 // its text, the inside of what holds it.
 bool Fits(const QList<QLabel*>& Captions, const QString& Family)
 {
+    if (!DrawsLetters(Family))
+        return false;
     for (const QLabel* Caption : Captions) {
         QFont Font = Caption->font();
         Font.setFamilies({Family});
@@ -80,7 +91,9 @@ void ChooseFaceThatFits(QWidget& Window)
         Window.setFont(Font);
         return;
     }
-    if (QFontDatabase::families().isEmpty() || !QFontMetrics(Window.font()).inFont(QLatin1Char('a')))
+    const QStringList Installed = QFontDatabase::families();
+    if (Installed.isEmpty() || !QFontMetrics(Window.font()).inFont(QLatin1Char('a')) ||
+        std::none_of(Installed.begin(), Installed.end(), DrawsLetters))
         Say(QStringLiteral("no installed font face can draw the window's text: install %1 or one that stands in "
                            "for it (%2)")
                 .arg(Design, StandIns.join(QLatin1String(", "))));

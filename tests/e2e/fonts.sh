@@ -7,11 +7,15 @@ set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
 dejavu=/usr/share/fonts/truetype/dejavu
-# Sets FONTCONFIG_FILE to a configuration that finds only the named faces.
+# Sets FONTCONFIG_FILE to a configuration that finds only the named faces:
+# DejaVu's by name, others by their file.
 only_faces() {
   local folder
   folder=$(mktemp -d "$work/faces.XXXX")
-  for face in "$@"; do ln -s "$dejavu/$face.ttf" "$folder/"; done
+  for face in "$@"; do
+    [[ $face == /* ]] || face=$dejavu/$face.ttf
+    ln -s "$face" "$folder/"
+  done
   cat >"$folder/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -46,9 +50,15 @@ read -r label_left _ label_width _ <<<"${control[label]}"
 [[ -z $(said) ]] || fail "said: $(said)"
 stop_program
 
-# No face at all: every caption would be boxes.
-only_faces
-start_program "$1"
-within 5000 "a line that says no face can draw the text" grep -q "^tormelsang: no installed font face can draw" \
-  "$work/program.log"
+# No face at all: every caption would be boxes. A symbol face alone draws a
+# glyph for every letter, a Greek one: no better.
+for faces in "" /usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf; do
+  # shellcheck disable=SC2086 # none or one face
+  only_faces $faces
+  start_program "$1"
+  within 5000 "a line that says no face can draw the text (faces: ${faces:-none})" \
+    grep -q "^tormelsang: no installed font face can draw" "$work/program.log"
+  [[ $(said | wc -l) == 1 ]] || fail "more than one line: $(said)"
+  stop_program
+done
 echo "1 passed, 0 failed"
