@@ -4,6 +4,8 @@
 #include "platform/Resources.h"
 #include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
+#include "platform/WaylandRuntime.h"
+#include "platform/WindowlessPlatform.h"
 #ifdef FORMKIT_X11
 #include "platform/x11/WindowDestroyedWatch.h"
 #include "platform/x11/X11KeyRepeat.h"
@@ -14,8 +16,10 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -47,6 +51,17 @@ bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
     return false;
 }
 
+// An answer that never reached its reader (a full disk, a closed pipe or
+// standard output) is a failure, as a script that captures it must learn.
+[[noreturn]] void EndAfterAnswering(const std::string& Program)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: write error: %s\n", Program.c_str(), std::strerror(errno));
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::exit(EXIT_SUCCESS);
+}
+
 } // namespace
 
 TApplication::TApplication(int& Argc, char** Argv)
@@ -67,15 +82,19 @@ void TApplication::Initialize()
 {
     const std::string Program = FArgc > 0 ? std::filesystem::path(FArgv[0]).filename().string() : "program";
     if (AnsweredOwnOption(Program, FArgc, FArgv))
-        std::exit(EXIT_SUCCESS);
+        EndAfterAnswering(Program);
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Program, Short);
+    if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
+        CannotOpenAWindow(Program, Why);
     FStartUp = std::make_unique<StartUpMessages>(Program);
     FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
     // A platform may start without a screen (a framebuffer it cannot open)
     // and only fail once a window is made.
     if (!QGuiApplication::primaryScreen())
         qFatal("no screens available");
+    if (const std::string Why = WhyNoWindowShows(); !Why.empty())
+        CannotOpenAWindow(Program, Why);
     // The design's face is an old Windows bitmap font that Wine and Linux
     // desktops lack: a sans-serif face stands in at the same pixel height.
     QFont::insertSubstitutions("MS Sans Serif",

@@ -38,6 +38,9 @@ const char* Raw(const std::optional<std::string>& Text)
 // The toolkit's threads may complain while the main thread does.
 std::mutex HeldLock;
 std::vector<HeldMessage> Held;
+// Those at the front that have come out already, kept to tell why start-up
+// failed.
+std::size_t Shown = 0;
 std::string Program;
 QtMessageHandler Previous = nullptr;
 
@@ -94,6 +97,29 @@ QString WhyNoWindow(const QString& Fatal)
     return Why;
 }
 
+void ShowHeld()
+{
+    for (; Shown < Held.size(); ++Shown) {
+        const HeldMessage& Message = Held[Shown];
+        const QMessageLogContext Context(Raw(Message.File), Message.Line, Raw(Message.Function), Raw(Message.Category));
+        Previous(Message.Type, Context, Message.Text);
+    }
+}
+
+// Set to anything but 0, these make the toolkit abort once a warning's (or
+// a critical message's) handler returns.
+bool MakesFatal(const char* Name)
+{
+    bool Number = false;
+    const int Value = qEnvironmentVariableIntValue(Name, &Number);
+    return Number ? Value != 0 : !qEnvironmentVariableIsEmpty(Name);
+}
+bool MayAbortAfter(QtMsgType Type)
+{
+    return (Type == QtCriticalMsg && MakesFatal("QT_FATAL_CRITICALS")) ||
+           ((Type == QtWarningMsg || Type == QtCriticalMsg) && MakesFatal("QT_FATAL_WARNINGS"));
+}
+
 void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     const std::lock_guard Lock(HeldLock);
@@ -104,6 +130,9 @@ void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text
     if (Type == QtFatalMsg)
         CannotOpenAWindow(Program, WhyNoWindow(Text).toStdString());
     Held.push_back({Type, Copy(Context.category), Copy(Context.file), Copy(Context.function), Context.line, Text});
+    // A message that ends the program must be seen, and what came before it.
+    if (MayAbortAfter(Type))
+        ShowHeld();
 }
 
 } // namespace
@@ -124,8 +153,7 @@ StartUpMessages::~StartUpMessages()
 {
     qInstallMessageHandler(Previous);
     const std::lock_guard Lock(HeldLock);
-    for (const HeldMessage& Message : std::exchange(Held, {})) {
-        const QMessageLogContext Context(Raw(Message.File), Message.Line, Raw(Message.Function), Raw(Message.Category));
-        Previous(Message.Type, Context, Message.Text);
-    }
+    ShowHeld();
+    Held.clear();
+    Shown = 0;
 }

@@ -39,12 +39,17 @@ cases=(
   "             | QT_QPA_PLATFORM=bogus |              | Could not find the Qt platform plugin \"bogus\""
   "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere | | no Wayland compositor could be reached (WAYLAND_DISPLAY=nowhere)"
   "             | QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DISABLE_INPUT=1 QT_QPA_PLATFORM_FBDEV=/nonexistent | | no screens available"
+  "             | QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR= | | no Wayland compositor could be found (XDG_RUNTIME_DIR=unset)"
+  "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=relative | | no Wayland compositor could be found (XDG_RUNTIME_DIR=relative)"
+  "             | QT_QPA_PLATFORM=minimal |           | the platform \"minimal\" shows no window on a screen"
   "ulimit -n 12 |                      |               | too few file descriptors (ulimit -n 12)"
 )
 # The sanitizers' runtime needs descriptors of its own, and reserves far
 # more address space than any limit below, before the program's code runs.
+# The listing is read whole: grep -q would stop it early and, under
+# pipefail, lose the answer.
 sanitized=0
-ldd "$program" | grep -q libasan && sanitized=1
+[[ $(ldd "$program") == *libasan* ]] && sanitized=1
 if (( sanitized )); then
   echo "SKIP: ulimit -n 5: the program is built with the sanitizers"
 else
@@ -121,6 +126,16 @@ for option in --help --version; do
     --version) [[ $said =~ ^tormelsang\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$option: said: $said" ;;
   esac
 done
+# An answer that cannot be written fails, as a full disk or a closed
+# standard output loses it.
+for option in --help --version; do
+  for into in ">/dev/full" ">&-"; do
+    status=0
+    said=$(DISPLAY='' timeout 20 bash -c "exec \"\$0\" $option $into" "$program" 2>&1) || status=$?
+    [[ $status == 1 ]] || fail "$option $into: status $status, said: $said"
+    [[ $said == "tormelsang: write error: "* ]] || fail "$option $into: said: $said"
+  done
+done
 
 # A start that comes through says what start-up held back as the toolkit
 # prints it: its own pattern, with each message's type before it, on
@@ -138,4 +153,21 @@ if [[ -s $work/held.err ]]; then
 else
   echo "SKIP: held messages: this toolkit says nothing at start-up of a runtime directory it cannot make"
 fi
+
+# Where warnings are made fatal, the toolkit aborts at the first one, which
+# must not have been held back: a runtime folder that is missing or open to
+# others.
+mkdir -m 755 "$work/open-runtime"
+for runtime_setting in "-u XDG_RUNTIME_DIR" "XDG_RUNTIME_DIR=$work/open-runtime"; do
+  status=0
+  # shellcheck disable=SC2086 # the setting is an env argument
+  said=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $runtime_setting DISPLAY="$reachable" QT_FATAL_WARNINGS=1 \
+    timeout 10 "$program" 2>&1 >/dev/null) || status=$?
+  if [[ $status == 124 ]]; then
+    echo "SKIP: QT_FATAL_WARNINGS with $runtime_setting: this toolkit does not warn"
+    continue
+  fi
+  [[ $status == 134 && $said == *"QStandardPaths: "* ]] ||
+    fail "QT_FATAL_WARNINGS=1 with $runtime_setting: status $status, said: $said"
+done
 echo "1 passed, 0 failed"
