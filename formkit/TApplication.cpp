@@ -7,6 +7,7 @@
 #include "platform/WaylandRuntime.h"
 #include "platform/WindowlessPlatform.h"
 #ifdef FORMKIT_X11
+#include "platform/x11/DisplayAnswers.h"
 #include "platform/x11/WindowDestroyedWatch.h"
 #include "platform/x11/X11KeyRepeat.h"
 #endif
@@ -87,6 +88,9 @@ void TApplication::Initialize()
         CannotOpenAWindow(Program, Short);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
         CannotOpenAWindow(Program, Why);
+#ifdef FORMKIT_X11
+    EnsureDisplayAnswers(Program.c_str(), FArgc, FArgv);
+#endif
     FStartUp = std::make_unique<StartUpMessages>(Program);
     FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
     // A platform may start without a screen (a framebuffer it cannot open)

@@ -1,22 +1,10 @@
 #include "WaylandRuntime.h"
 
+#include "ChosenPlatform.h"
+
 #include <cstdlib>
-#include <string_view>
 
 namespace {
-
-// The platforms the toolkit will try, as its command line option or else the
-// environment names them: a list, separated by ';', each NAME[:options].
-std::string_view PlatformsChosen(int Argc, char** Argv)
-{
-    for (int i = 1; i + 1 < Argc; ++i) {
-        const std::string_view Option(Argv[i]);
-        if (Option == "-platform" || Option == "--platform")
-            return Argv[i + 1];
-    }
-    const char* Environment = std::getenv("QT_QPA_PLATFORM");
-    return Environment ? Environment : "";
-}
 
 bool IsAbsolute(const char* Path)
 {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Where no window can be opened, the program says why in one line, naming
-# the real cause, and fails with status 1, within seconds: an unreachable
-# display, a missing platform, and a machine short of threads, memory or
-# file descriptors.
+# the real cause, and fails with status 1, within seconds: an unreachable or
+# silent display, a missing platform, and a machine short of threads, memory
+# or file descriptors.
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
@@ -170,4 +170,32 @@ for runtime_setting in "-u XDG_RUNTIME_DIR" "XDG_RUNTIME_DIR=$work/open-runtime"
   [[ $status == 134 && $said == *"QStandardPaths: "* ]] ||
     fail "QT_FATAL_WARNINGS=1 with $runtime_setting: status $status, said: $said"
 done
+
+# A display that takes the connection and never answers: something else
+# listening on its socket, and a server that has been stopped.
+silent=90
+while [[ -e /tmp/.X11-unix/X$silent || -e /tmp/.X$silent-lock ]]; do silent=$((silent + 1)); done
+mkdir -p /tmp/.X11-unix
+/usr/bin/python3 -c '
+import socket, sys
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1])
+listener.listen(8)
+held = []
+while True:
+    held.append(listener.accept())' "/tmp/.X11-unix/X$silent" &
+pids+=($!)
+listening() { [[ -S /tmp/.X11-unix/X$silent ]]; }
+within "$setup_ms" "the silent listener" listening
+exec {stoppedfd}<> <(:)
+Xvfb -displayfd "$stoppedfd" -nolisten tcp -noreset >"$work/stopped-xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t $((setup_ms / 1000)) stopped <&"$stoppedfd" || fail "the second Xvfb did not start"
+kill -STOP "${pids[-1]}"
+for display in ":$silent" ":$stopped"; do
+  run "" "DISPLAY=$display" ""
+  says_one_line "a silent display $display" "the display does not answer (DISPLAY=$display)"
+done
+kill -CONT "${pids[-1]}"
+rm -f "/tmp/.X11-unix/X$silent"
 echo "1 passed, 0 failed"
