@@ -86,6 +86,8 @@ void TApplication::Initialize()
         EndAfterAnswering(Program);
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Program, Short);
+    if (const std::string Small = FStack->WhyTooSmall(); !Small.empty())
+        CannotOpenAWindow(Program, Small);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
         CannotOpenAWindow(Program, Why);
 #ifdef FORMKIT_X11
@@ -132,8 +134,7 @@ void TApplication::ProcessMessages()
 
 void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
 {
-    const char Frame = 0;
-    MeasureNesting(reinterpret_cast<std::uintptr_t>(&Frame));
+    MeasureNesting(StackRoom::Here());
     if (++FRunningHandlers == FNestingLimit)
         SetButtonsTakeClicks(false);
     // The event loop cannot carry an exception: report it and go on, as a
@@ -155,18 +156,18 @@ void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
 }
 
 // The first handler that starts inside another shows what a level of
-// nesting costs; the stack below the outermost one, how many levels fit.
+// nesting costs; the stack past the outermost one, how many levels fit. A
+// figure that tells nothing leaves the fewest levels.
 void TApplication::MeasureNesting(std::uintptr_t Here)
 {
     if (FRunningHandlers == 0) {
         FOutermostHandler = Here;
         return;
     }
-    if (FNestingMeasured || FRunningHandlers != 1 || Here >= FOutermostHandler)
+    if (FNestingMeasured || FRunningHandlers != 1)
         return;
     FNestingMeasured = true;
-    const std::size_t Level = FOutermostHandler - Here;
-    const std::size_t Levels = 1 + FStack->Below(FOutermostHandler) / 2 / Level;
+    const std::size_t Levels = FStack->LevelsThatFit(FOutermostHandler, Here);
     FNestingLimit = static_cast<int>(std::clamp<std::size_t>(Levels, 2, MaxNestedHandlers));
 }
 

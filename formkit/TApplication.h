@@ -46,10 +46,11 @@ public:
     void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
     bool HandlerRunning() const { return FRunningHandlers > 0; }
 
-    // As deep as half the stack left below the outermost handler holds, the
-    // other half kept for what runs inside the deepest (painting, the
-    // toolkit's dispatch); never above MaxNestedHandlers. Known once a
-    // second level has started, and MaxNestedHandlers until then.
+    // As deep as the stack past the outermost handler holds, half of it and
+    // never less than painting needs kept for what runs inside the deepest
+    // (painting, the toolkit's dispatch); never below 2 nor above
+    // MaxNestedHandlers. Known once a second level has started, and
+    // MaxNestedHandlers until then.
     int NestingLimit() const { return FNestingLimit; }
     static constexpr int MaxNestedHandlers = 100;
 

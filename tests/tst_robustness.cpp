@@ -40,8 +40,9 @@ public:
 
     void Click()
     {
-        const char Frame = 0;
-        const auto Here = reinterpret_cast<std::uintptr_t>(&Frame);
+        // The frame's address, not a local's: AddressSanitizer may keep
+        // locals on a stack of its own on the heap.
+        const auto Here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
         if (FStackTop == 0)
             FStackTop = Here;
         DeepestStack = std::max<std::size_t>(DeepestStack, FStackTop - Here);
