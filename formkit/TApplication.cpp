@@ -86,6 +86,7 @@ void TApplication::Initialize()
         EndAfterAnswering(Program);
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Program, Short);
+    EndInOneLineWhereMemoryRunsOut(Program);
     if (const std::string Small = FStack->WhyTooSmall(); !Small.empty())
         CannotOpenAWindow(Program, Small);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())

@@ -6,6 +6,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QString>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <vector>
 #endif
 
@@ -47,6 +55,38 @@ bool CanMap(std::size_t Bytes)
     return true;
 }
 
+// Less than this left of the address space allowed, and the program has run
+// out of memory by any measure: a fault then is the toolkit's, using an
+// allocation that failed.
+constexpr std::size_t NearlyExhausted = 64u << 20;
+
+// Written whole from a signal's handler, which may call nothing else.
+std::string OutOfMemory;
+
+[[noreturn]] void SayOutOfMemory()
+{
+    [[maybe_unused]] const ssize_t Written = write(STDERR_FILENO, OutOfMemory.data(), OutOfMemory.size());
+    _exit(EXIT_FAILURE);
+}
+
+// The toolkit says where it could not map memory, and goes on without it
+// (the X server's shared picture of a window) to fault later.
+QtMessageHandler Passed = nullptr;
+void WatchForFailedMaps(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    if (Text.contains(QString::fromStdString("(" + std::to_string(ENOMEM) + ": ")))
+        SayOutOfMemory();
+    Passed(Type, Context, Text);
+}
+
+extern "C" void FaultedShortOfMemory(int Signal)
+{
+    if (!CanMap(NearlyExhausted))
+        SayOutOfMemory();
+    // Not for want of memory: the fault ends the program as it would have.
+    signal(Signal, SIG_DFL);
+}
+
 bool CanOpenDescriptors(int Count)
 {
     std::vector<int> Opened;
@@ -82,6 +122,32 @@ std::string ShortOfMemory()
     return "not enough memory (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
 }
 
+void EndInOneLineWhereMemoryRunsOut(const std::string& Program)
+{
+    if (!AddressSpaceLimited())
+        return;
+    OutOfMemory = Program + ": not enough memory (" + Limit("-v", RLIMIT_AS, 1024) + " kB)\n";
+    // The toolkit ends a failed allocation with std::bad_alloc, where it does
+    // not go on with what it could not get and fault.
+    std::set_new_handler(SayOutOfMemory);
+    std::set_terminate([] {
+        try {
+            if (const std::exception_ptr Thrown = std::current_exception())
+                std::rethrow_exception(Thrown);
+        } catch (const std::bad_alloc&) {
+            SayOutOfMemory();
+        } catch (...) {
+        }
+        std::abort();
+    });
+    Passed = qInstallMessageHandler(WatchForFailedMaps);
+    struct sigaction Fault {};
+    Fault.sa_handler = FaultedShortOfMemory;
+    sigemptyset(&Fault.sa_mask);
+    for (const int Signal : {SIGSEGV, SIGBUS, SIGABRT})
+        sigaction(Signal, &Fault, nullptr);
+}
+
 std::string WhyNoThread()
 {
     rlimit Stack{};
@@ -102,6 +168,7 @@ std::string ShortOfMemory()
 {
     return {};
 }
+void EndInOneLineWhereMemoryRunsOut(const std::string&) {}
 std::string WhyNoThread()
 {
     return "no thread could be started (not enough memory)";

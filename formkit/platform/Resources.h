@@ -12,6 +12,12 @@ std::string ShortOfResources();
 // Where address space is limited and the program's need does not fit.
 std::string ShortOfMemory();
 
+// Where address space is limited, a run that runs out of it says so in one
+// line and ends with a failure status, at whatever point the toolkit finds
+// an allocation failed (new, or a fault on memory it did not get); the
+// checks before start-up cannot know what each toolkit will take.
+void EndInOneLineWhereMemoryRunsOut(const std::string& Program);
+
 // Why a thread could not be started: the limit on processes, or memory for
 // its stack.
 std::string WhyNoThread();

@@ -79,8 +79,9 @@ fi
 as_nobody=
 
 # Address space from too little for the dynamic loader up to enough for a
-# game: each start either fails as the loader does, or says memory is short,
-# or opens the window and plays.
+# game: each start either fails as the loader does, or says memory is short
+# (before the toolkit starts, or where it finds an allocation failed), or
+# opens the window and plays, or says so once it runs out playing.
 if (( sanitized )); then
   echo "SKIP: the memory limits: the program is built with AddressSanitizer"
 else
@@ -99,7 +100,15 @@ else
       window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
       xdotool windowactivate --sync "$window" key Return >/dev/null 2>&1 || true
       sleep 1
-      kill -0 "$pid" 2>/dev/null || fail "ulimit -v $kb: the program ended after opening its window"
+      if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        output=$(<"$work/limited.err")
+        [[ $status == 1 && $output == "tormelsang: not enough memory (ulimit -v $kb kB)" ]] ||
+          fail "ulimit -v $kb: the program ended after opening its window: status $status, said: $output"
+        opened=$((opened + 1))
+        continue
+      fi
       kill "$pid"
       wait "$pid" 2>/dev/null || true
       opened=$((opened + 1))
@@ -112,7 +121,8 @@ else
       (( opened == 0 )) || fail "ulimit -v $kb: the loader failed where less memory had opened the window"
       continue
     fi
-    says_one_line "ulimit -v $kb" "not enough memory"
+    [[ $status == 1 && $output == "tormelsang: "*"not enough memory"*"(ulimit -v $kb kB)" &&
+       $output != *$'\n'* ]] || fail "ulimit -v $kb: status $status, said: $output"
   done
   (( opened > 0 )) || fail "the program opened no window even with 240 MB of address space"
 fi
