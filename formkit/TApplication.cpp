@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "platform/AssistiveChatter.h"
 #include "platform/Resources.h"
 #include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
@@ -86,7 +87,6 @@ void TApplication::Initialize()
         EndAfterAnswering(Program);
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Program, Short);
-    EndInOneLineWhereMemoryRunsOut(Program);
     if (const std::string Small = FStack->WhyTooSmall(); !Small.empty())
         CannotOpenAWindow(Program, Small);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
@@ -94,6 +94,8 @@ void TApplication::Initialize()
 #ifdef FORMKIT_X11
     EnsureDisplayAnswers(Program.c_str(), FArgc, FArgv);
 #endif
+    EndInOneLineWhereMemoryRunsOut(Program);
+    DropAssistiveChatter();
     FStartUp = std::make_unique<StartUpMessages>(Program);
     FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
     // A platform may start without a screen (a framebuffer it cannot open)
