@@ -16,6 +16,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -127,6 +128,9 @@ int TApplication::Run()
     if (FMainForm)
         FMainForm->show();
     FStartUp.reset();
+    // Start-up has come through once the first events (the window's first
+    // painting among them) have been handled.
+    QTimer::singleShot(0, [] { StartUpCameThrough(); });
     return QApplication::exec();
 }
 

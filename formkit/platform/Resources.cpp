@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <QString>
@@ -79,6 +80,15 @@ void WatchForFailedMaps(QtMsgType Type, const QMessageLogContext& Context, const
     Passed(Type, Context, Text);
 }
 
+// A thread of the toolkit's that could not get memory may leave start-up
+// waiting for it forever: while start-up lasts, a look every few seconds.
+constexpr int LookEverySeconds = 2;
+extern "C" void LookWhetherMemoryRanOut(int)
+{
+    if (!CanMap(NearlyExhausted))
+        SayOutOfMemory();
+}
+
 extern "C" void FaultedShortOfMemory(int Signal)
 {
     if (!CanMap(NearlyExhausted))
@@ -146,6 +156,22 @@ void EndInOneLineWhereMemoryRunsOut(const std::string& Program)
     sigemptyset(&Fault.sa_mask);
     for (const int Signal : {SIGSEGV, SIGBUS, SIGABRT})
         sigaction(Signal, &Fault, nullptr);
+    struct sigaction Look {};
+    Look.sa_handler = LookWhetherMemoryRanOut;
+    Look.sa_flags = SA_RESTART;
+    sigemptyset(&Look.sa_mask);
+    sigaction(SIGALRM, &Look, nullptr);
+    const itimerval Every{{LookEverySeconds, 0}, {LookEverySeconds, 0}};
+    setitimer(ITIMER_REAL, &Every, nullptr);
+}
+
+void StartUpCameThrough()
+{
+    if (!AddressSpaceLimited())
+        return;
+    const itimerval Never{};
+    setitimer(ITIMER_REAL, &Never, nullptr);
+    signal(SIGALRM, SIG_DFL);
 }
 
 std::string WhyNoThread()
@@ -169,6 +195,7 @@ std::string ShortOfMemory()
     return {};
 }
 void EndInOneLineWhereMemoryRunsOut(const std::string&) {}
+void StartUpCameThrough() {}
 std::string WhyNoThread()
 {
     return "no thread could be started (not enough memory)";

@@ -16,7 +16,10 @@ std::string ShortOfMemory();
 // line and ends with a failure status, at whatever point the toolkit finds
 // an allocation failed (new, or a fault on memory it did not get); the
 // checks before start-up cannot know what each toolkit will take.
+// So too where start-up waits for memory that never comes, until
+// StartUpCameThrough().
 void EndInOneLineWhereMemoryRunsOut(const std::string& Program);
+void StartUpCameThrough();
 
 // Why a thread could not be started: the limit on processes, or memory for
 // its stack.
