@@ -1,6 +1,7 @@
 // Measures the program on the real event loop and the real clock, in a real
 // window, and prints the figures as Markdown tables. Run it through
 // scripts/bench, which gives it a display.
+#include "HandlerNesting.h"
 #include "SimulatedClock.h"
 #include "Statistics.h"
 #include "TApplication.h"
@@ -322,7 +323,7 @@ void StackPerLevel(TForm1& Form)
     const std::size_t PerLevel = Deepest / (Levels - 1);
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);
-    const int Limit = Application->NestingLimit();
+    const int Limit = HandlerNesting::NestingLimit();
     const double AtTheLimit = static_cast<double>(PerLevel) * Limit;
     PrintFigure(Format("stack a nesting level costs (%s)", qPrintable(QGuiApplication::platformName())),
                 Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel, Limit,

@@ -2,7 +2,6 @@
 
 #include "TForm.h"
 #include "platform/Resources.h"
-#include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
 #ifdef FORMKIT_X11
 #include "platform/x11/WindowDestroyedWatch.h"
@@ -13,10 +12,8 @@
 #include <QApplication>
 #include <QFont>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -49,8 +46,7 @@ bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
 
 } // namespace
 
-TApplication::TApplication(int& Argc, char** Argv)
-    : TComponent(nullptr), FArgc(Argc), FArgv(Argv), FStack(std::make_unique<StackRoom>())
+TApplication::TApplication(int& Argc, char** Argv) : TComponent(nullptr), FArgc(Argc), FArgv(Argv)
 {
     Application = this;
 }
@@ -105,51 +101,4 @@ int TApplication::Run()
 void TApplication::ProcessMessages()
 {
     QCoreApplication::processEvents();
-}
-
-void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
-{
-    const char Frame = 0;
-    MeasureNesting(reinterpret_cast<std::uintptr_t>(&Frame));
-    if (++FRunningHandlers == FNestingLimit)
-        SetButtonsTakeClicks(false);
-    // The event loop cannot carry an exception: report it and go on, as a
-    // handler that fails leaves the window usable.
-    try {
-        Handler(Sender);
-    } catch (const std::exception& Failure) {
-        qCritical("%s", Failure.what());
-    } catch (...) {
-        qCritical("an event handler failed");
-    }
-    if (FRunningHandlers-- == FNestingLimit)
-        SetButtonsTakeClicks(true);
-    if (FRunningHandlers > 0)
-        return;
-    for (TComponent* Owned : Components())
-        if (auto* Form = dynamic_cast<TForm*>(Owned))
-            Form->CloseIfRequested();
-}
-
-// The first handler that starts inside another shows what a level of
-// nesting costs; the stack below the outermost one, how many levels fit.
-void TApplication::MeasureNesting(std::uintptr_t Here)
-{
-    if (FRunningHandlers == 0) {
-        FOutermostHandler = Here;
-        return;
-    }
-    if (FNestingMeasured || FRunningHandlers != 1 || Here >= FOutermostHandler)
-        return;
-    FNestingMeasured = true;
-    const std::size_t Level = FOutermostHandler - Here;
-    const std::size_t Levels = 1 + FStack->Below(FOutermostHandler) / 2 / Level;
-    FNestingLimit = static_cast<int>(std::clamp<std::size_t>(Levels, 2, MaxNestedHandlers));
-}
-
-void TApplication::SetButtonsTakeClicks(bool Value)
-{
-    for (TComponent* Owned : Components())
-        if (auto* Form = dynamic_cast<TForm*>(Owned))
-            Form->SetButtonsTakeClicks(Value);
 }

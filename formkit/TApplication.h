@@ -2,13 +2,11 @@
 
 #include "TComponent.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 class QAbstractNativeEventFilter;
 class QApplication;
-class StackRoom;
 class StartUpMessages;
 class TForm;
 
@@ -40,23 +38,8 @@ public:
     // new ones.
     void ProcessMessages();
 
-    // Runs an event handler of the program. Handlers may wait and so nest,
-    // each level on the stack of the one it interrupted: at NestingLimit(),
-    // buttons take no clicks until a level has ended.
-    void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
-    bool HandlerRunning() const { return FRunningHandlers > 0; }
-
-    // As deep as half the stack left below the outermost handler holds, the
-    // other half kept for what runs inside the deepest (painting, the
-    // toolkit's dispatch); never above MaxNestedHandlers. Known once a
-    // second level has started, and MaxNestedHandlers until then.
-    int NestingLimit() const { return FNestingLimit; }
-    static constexpr int MaxNestedHandlers = 100;
-
 private:
     void AdoptForm(std::unique_ptr<TForm> Form);
-    void SetButtonsTakeClicks(bool Value);
-    void MeasureNesting(std::uintptr_t Here);
 
     int& FArgc;
     char** FArgv;
@@ -65,11 +48,6 @@ private:
     std::unique_ptr<QAbstractNativeEventFilter> FDestroyedWatch;
     std::vector<std::unique_ptr<TForm>> FForms;
     TForm* FMainForm = nullptr;
-    int FRunningHandlers = 0;
-    std::unique_ptr<StackRoom> FStack;
-    std::uintptr_t FOutermostHandler = 0;
-    bool FNestingMeasured = false;
-    int FNestingLimit = MaxNestedHandlers;
 };
 
 extern TApplication* Application;

@@ -1,6 +1,5 @@
 #include "TControl.h"
 
-#include "TForm.h"
 #include "platform/Announcement.h"
 #include "platform/DesignFont.h"
 
@@ -14,11 +13,13 @@
 
 namespace {
 
-TForm* OwningForm(const QWidget& Widget)
+// The window a control sits in is the nearest component round it that is no
+// control itself.
+TComponent* OwningWindow(const QWidget& Widget)
 {
     for (QWidget* Parent = Widget.parentWidget(); Parent; Parent = Parent->parentWidget())
-        if (auto* Form = dynamic_cast<TForm*>(Parent))
-            return Form;
+        if (auto* Component = dynamic_cast<TComponent*>(Parent); Component && !dynamic_cast<TControl*>(Parent))
+            return Component;
     return nullptr;
 }
 
@@ -45,7 +46,7 @@ constexpr double ReadableContrast = 4.5;
 } // namespace
 
 TControl::TControl(QWidget& Widget, const char* CaptionProperty)
-    : TComponent(OwningForm(Widget)), FWidget(Widget), FCaptionProperty(CaptionProperty)
+    : TComponent(OwningWindow(Widget)), FWidget(Widget), FCaptionProperty(CaptionProperty)
 {
 }
 
@@ -130,6 +131,6 @@ void TControl::SetVisible(bool Value)
 
 void TControl::Announce(const QString& Message)
 {
-    if (auto* Form = dynamic_cast<TForm*>(Owner()))
-        ::Announce(*Form, Message);
+    if (auto* Window = dynamic_cast<QWidget*>(Owner()))
+        ::Announce(*Window, Message);
 }

@@ -1,6 +1,5 @@
 #include "TForm.h"
 
-#include "TApplication.h"
 #include "TButton.h"
 #include "platform/DesignFont.h"
 #include "platform/ScreenScale.h"
@@ -85,22 +84,10 @@ QPoint TForm::PlaceOnScreen(QPoint Wanted, QSize Outer) const
             PlaceAxis(Wanted.y(), Outer.height(), Room.top(), Room.height(), 0)};
 }
 
-void TForm::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
-{
-    Application->HandleEvent(Handler, Sender);
-}
-
-void TForm::CloseIfRequested()
+void TForm::HandlersReturned()
 {
     if (std::exchange(FCloseRequested, false))
         close();
-}
-
-void TForm::SetButtonsTakeClicks(bool Value)
-{
-    for (TComponent* Owned : Components())
-        if (auto* Button = dynamic_cast<TButton*>(Owned))
-            Button->SetTakesClicks(Value);
 }
 
 void TForm::changeEvent(QEvent* Event)
@@ -117,7 +104,7 @@ void TForm::closeEvent(QCloseEvent* Event)
 {
     // A handler that is waiting still uses this window: it closes once the
     // last one has returned.
-    if (Application && Application->HandlerRunning()) {
+    if (HandlerNesting::Running()) {
         FCloseRequested = true;
         Event->ignore();
         return;

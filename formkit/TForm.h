@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandlerNesting.h"
 #include "TComponent.h"
 
 #include <QWidget>
@@ -9,23 +10,13 @@
 // A window read from a stored description. The derived window creates its
 // controls from the description, then calls Loaded with the handlers that the
 // description's events name.
-class TForm : public QWidget, public TComponent {
+class TForm : public QWidget, public TComponent, private HandlerNesting::Watcher {
     Q_OBJECT
 
 public:
     explicit TForm(TComponent* AOwner);
 
     void Loaded(const TEventHandlers& Published) override;
-
-    // Runs a handler of one of the window's controls, as the application runs
-    // every handler.
-    void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
-
-    // Closes the window if a close was asked for while a handler was running.
-    void CloseIfRequested();
-
-    // Whether the window's buttons take clicks (see TButton::SetTakesClicks).
-    void SetButtonsTakeClicks(bool Value);
 
     void setVisible(bool Visible) override;
 
@@ -35,6 +26,9 @@ protected:
     void moveEvent(QMoveEvent* Event) override;
 
 private:
+    // Closes the window if a close was asked for while a handler was running.
+    void HandlersReturned() override;
+
     QPoint PlaceOnScreen(QPoint Wanted, QSize Outer) const;
     void FitOuterSize();
 

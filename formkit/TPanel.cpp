@@ -1,7 +1,5 @@
 #include "TPanel.h"
 
-#include "TForm.h"
-
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -111,11 +109,10 @@ void TPanel::VisibilityChanged()
     if (Visible())
         return;
     Announce(text() + " left");
-    const auto* Form = dynamic_cast<const TForm*>(Owner());
     const auto Shown = [](const TComponent* Owned) {
         const auto* Other = dynamic_cast<const TPanel*>(Owned);
         return Other && Other->Visible();
     };
-    if (Form && std::ranges::none_of(Form->Components(), Shown))
+    if (Owner() && std::ranges::none_of(Owner()->Components(), Shown))
         Announce("All places are empty");
 }
