@@ -1,16 +1,12 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "platform/DesignFont.h"
 #include "platform/Resources.h"
 #include "platform/StartUpMessages.h"
-#ifdef FORMKIT_X11
-#include "platform/x11/WindowDestroyedWatch.h"
-#include "platform/x11/X11KeyRepeat.h"
-#endif
+#include "platform/WindowSystem.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +51,7 @@ TApplication::~TApplication()
 {
     FStartUp.reset();
     FForms.clear();
+    FWindowSystem.reset();
     FToolkit.reset();
     Application = nullptr;
 }
@@ -68,19 +65,8 @@ void TApplication::Initialize()
         CannotOpenAWindow(Program, Short);
     FStartUp = std::make_unique<StartUpMessages>(Program);
     FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
-    // A platform may start without a screen (a framebuffer it cannot open)
-    // and only fail once a window is made.
-    if (!QGuiApplication::primaryScreen())
-        qFatal("no screens available");
-    // The design's face is an old Windows bitmap font that Wine and Linux
-    // desktops lack: a sans-serif face stands in at the same pixel height.
-    QFont::insertSubstitutions("MS Sans Serif",
-                               {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
-#ifdef FORMKIT_X11
-    FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
-    FToolkit->installNativeEventFilter(FDestroyedWatch.get());
-    SendKeyRepeatsAsPresses();
-#endif
+    FWindowSystem = std::make_unique<WindowSystem>(*FToolkit);
+    StandInForDesignFace();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> Form)

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-class QAbstractNativeEventFilter;
 class QApplication;
 class StartUpMessages;
+class WindowSystem;
 class TForm;
 
 // The program's one application object: creates the toolkit, the windows, and
@@ -45,7 +45,7 @@ private:
     char** FArgv;
     std::unique_ptr<StartUpMessages> FStartUp;
     std::unique_ptr<QApplication> FToolkit;
-    std::unique_ptr<QAbstractNativeEventFilter> FDestroyedWatch;
+    std::unique_ptr<WindowSystem> FWindowSystem;
     std::vector<std::unique_ptr<TForm>> FForms;
     TForm* FMainForm = nullptr;
 };

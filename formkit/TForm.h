@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
-#include <optional>
+#include <memory>
+
+class OuterSizeFit;
 
 // A window read from a stored description. The derived window creates its
 // controls from the description, then calls Loaded with the handlers that the
@@ -15,6 +17,7 @@ class TForm : public QWidget, public TComponent, private HandlerNesting::Watcher
 
 public:
     explicit TForm(TComponent* AOwner);
+    ~TForm() override;
 
     void Loaded(const TEventHandlers& Published) override;
 
@@ -29,13 +32,9 @@ private:
     // Closes the window if a close was asked for while a handler was running.
     void HandlersReturned() override;
 
-    QPoint PlaceOnScreen(QPoint Wanted, QSize Outer) const;
-    void FitOuterSize();
+    // The right edge of the window's buttons, which must show.
+    int ButtonsRight() const;
 
-    QSize FOuterSize;
-    // Where the frame was asked to go, and the size asked for, as the window
-    // was first shown: the design's place, or the command line's -geometry.
-    std::optional<QRect> FAsked;
-    bool FOuterSizeFitted = false;
+    std::unique_ptr<OuterSizeFit> FOuterSizeFit;
     bool FCloseRequested = false;
 };

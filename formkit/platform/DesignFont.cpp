@@ -1,6 +1,7 @@
 #include "DesignFont.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QVariant>
@@ -8,6 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+void StandInForDesignFace()
+{
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
+}
 
 void ApplyDesignFontHeight(QWidget& Widget)
 {
