@@ -116,7 +116,7 @@ struct ProbeRun {
     long PeakKiB = 0;
 };
 
-// The probe's environment: this process's, on the toolkit platform given.
+// The probe's environment: this process's, on the Qt platform given.
 std::vector<std::string> EnvironmentFor(const std::string& Platform)
 {
     std::vector<std::string> Environment;
@@ -206,7 +206,7 @@ double MB(long KiB)
 }
 
 // The probes of one platform: each started as Launch followed by the probe,
-// on the toolkit platform Platform, its start-up the median of Runs.
+// on the Qt platform Platform, its start-up the median of Runs.
 struct Probes {
     std::vector<std::string> Launch;
     std::string Program, Bare, Platform;

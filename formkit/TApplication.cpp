@@ -18,7 +18,7 @@ TApplication* Application = nullptr;
 namespace {
 
 // The program has no options of its own beyond these two, which every
-// command answers; the toolkit's own (-display, -platform, ...) pass on.
+// command answers; Qt's own (-display, -platform, ...) pass on.
 bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
 {
     for (int i = 1; i < Argc; ++i) {
@@ -52,7 +52,7 @@ TApplication::~TApplication()
     FStartUp.reset();
     FForms.clear();
     FWindowSystem.reset();
-    FToolkit.reset();
+    FQt.reset();
     Application = nullptr;
 }
 
@@ -64,8 +64,8 @@ void TApplication::Initialize()
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Program, Short);
     FStartUp = std::make_unique<StartUpMessages>(Program);
-    FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
-    FWindowSystem = std::make_unique<WindowSystem>(*FToolkit);
+    FQt = std::make_unique<QApplication>(FArgc, FArgv);
+    FWindowSystem = std::make_unique<WindowSystem>(*FQt);
     StandInForDesignFace();
 }
 

@@ -10,7 +10,7 @@ class StartUpMessages;
 class WindowSystem;
 class TForm;
 
-// The program's one application object: creates the toolkit, the windows, and
+// The program's one application object: starts Qt, creates the windows, and
 // runs the event loop. Constructing it makes it the global Application.
 class TApplication : public TComponent {
 public:
@@ -44,7 +44,7 @@ private:
     int& FArgc;
     char** FArgv;
     std::unique_ptr<StartUpMessages> FStartUp;
-    std::unique_ptr<QApplication> FToolkit;
+    std::unique_ptr<QApplication> FQt;
     std::unique_ptr<WindowSystem> FWindowSystem;
     std::vector<std::unique_ptr<TForm>> FForms;
     TForm* FMainForm = nullptr;

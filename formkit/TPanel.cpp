@@ -79,7 +79,7 @@ void TPanel::ColorChanged()
     }
 }
 
-// The toolkit itself tells that the panel no longer shows; what it does not
+// Qt itself tells that the panel no longer shows; what it does not
 // tell is who left, and that no panel is left.
 void TPanel::VisibilityChanged()
 {

@@ -32,7 +32,7 @@ add_test(NAME package
 set_tests_properties(install package PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(package PROPERTIES TIMEOUT 120)
 
-# What assistive technology hears depends on the toolkit's version.
+# What assistive technology hears depends on Qt's version.
 add_test(NAME e2e_hears-a-game
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:tormelsang> ${Qt6_VERSION})
 set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON LABELS display)

@@ -68,7 +68,7 @@ QPalette DarkDesktop()
 }
 
 // Gives the desktop a palette while it lives, handed on to the windows as
-// the toolkit hands one on, and gives it back the one it had however the test
+// Qt hands one on, and gives it back the one it had however the test
 // ends.
 class DesktopPalette {
 public:

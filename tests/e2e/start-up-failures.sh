@@ -122,7 +122,7 @@ for option in --help --version; do
   esac
 done
 
-# A start that comes through says what start-up held back as the toolkit
+# A start that comes through says what start-up held back as Qt
 # prints it: its own pattern, with each message's type before it, on
 # standard error even where a system log would take it.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR=/nonexistent/x QT_FORCE_STDERR_LOGGING=1 \
