@@ -8,7 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 
-WindowSystem::WindowSystem([[maybe_unused]] QApplication& Qt)
+WindowSystem::WindowSystem([[maybe_unused]] QApplication& QtApplication)
 {
     // A platform may start without a screen (a framebuffer it cannot open)
     // and only fail once a window is made.
@@ -16,7 +16,7 @@ WindowSystem::WindowSystem([[maybe_unused]] QApplication& Qt)
         qFatal("no screens available");
 #ifdef FORMKIT_X11
     FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
-    Qt.installNativeEventFilter(FDestroyedWatch.get());
+    QtApplication.installNativeEventFilter(FDestroyedWatch.get());
     SendKeyRepeatsAsPresses();
 #endif
 }

@@ -10,7 +10,7 @@ class QApplication;
 // sound when another client destroys it and a held key from tearing apart.
 class WindowSystem {
 public:
-    explicit WindowSystem(QApplication& Qt);
+    explicit WindowSystem(QApplication& QtApplication);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
