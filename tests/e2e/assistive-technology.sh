@@ -3,6 +3,8 @@
 # rhyme and Start; pressing Start through its action starts a game, and the
 # places' names change to the children's while the count goes round.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

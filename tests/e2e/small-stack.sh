@@ -3,6 +3,8 @@
 # than games end nest games only as deep as the stack holds: Start then
 # shows it takes no more, and the deepest games play on.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

@@ -4,6 +4,8 @@
 # display, a missing platform, and a machine short of threads, memory or
 # file descriptors.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display
@@ -45,8 +47,10 @@ cases=(
 )
 # The sanitizers' runtime needs descriptors of its own, and reserves far
 # more address space than any limit below, before the program's code runs.
+# The listing is read whole: grep -q would stop it early and, under
+# pipefail, lose the answer.
 sanitized=0
-ldd "$program" | grep -q libasan && sanitized=1
+[[ $(ldd "$program") == *libasan* ]] && sanitized=1
 if (( sanitized )); then
   echo "SKIP: ulimit -n 5: the program is built with the sanitizers"
 else
