@@ -2,6 +2,9 @@
 # importing it leaves no compiled copy in the source tree (-B).
 add_test(NAME e2e_pixels COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_pixels.py)
 
+# The scripts' own arguments, which need neither the program nor a display.
+add_test(NAME scripts_arguments COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/arguments.sh)
+
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
                start-up-failures wayland-play-a-game placement fonts held-keys small-stack)
