@@ -1,6 +1,7 @@
 // Measures the program on the real event loop and the real clock, in a real
 // window, and prints the figures as Markdown tables. Run it through
 // scripts/bench, which gives it a display.
+#include "HandlerNesting.h"
 #include "SimulatedClock.h"
 #include "Statistics.h"
 #include "TApplication.h"
@@ -115,7 +116,7 @@ struct ProbeRun {
     long PeakKiB = 0;
 };
 
-// The probe's environment: this process's, on the toolkit platform given.
+// The probe's environment: this process's, on the Qt platform given.
 std::vector<std::string> EnvironmentFor(const std::string& Platform)
 {
     std::vector<std::string> Environment;
@@ -205,7 +206,7 @@ double MB(long KiB)
 }
 
 // The probes of one platform: each started as Launch followed by the probe,
-// on the toolkit platform Platform, its start-up the median of Runs.
+// on the Qt platform Platform, its start-up the median of Runs.
 struct Probes {
     std::vector<std::string> Launch;
     std::string Program, Bare, Platform;
@@ -309,8 +310,9 @@ void StackPerLevel(TForm1& Form)
     std::size_t Deepest = 0;
     int Depth = 0;
     std::function<void()> Click = [&] {
-        const char Frame = 0;
-        const auto Here = reinterpret_cast<std::uintptr_t>(&Frame);
+        // The frame's address, not a local's: a sanitizer may keep locals on
+        // a stack of its own on the heap.
+        const auto Here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
         if (Top == 0)
             Top = Here;
         Deepest = std::max<std::size_t>(Deepest, Top - Here);
@@ -322,7 +324,7 @@ void StackPerLevel(TForm1& Form)
     const std::size_t PerLevel = Deepest / (Levels - 1);
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);
-    const int Limit = Application->NestingLimit();
+    const int Limit = HandlerNesting::NestingLimit();
     const double AtTheLimit = static_cast<double>(PerLevel) * Limit;
     PrintFigure(Format("stack a nesting level costs (%s)", qPrintable(QGuiApplication::platformName())),
                 Format("%zu bytes; at the depth limit of %d, %.0f KB of a %.0f KB stack (%.1f %%)", PerLevel, Limit,

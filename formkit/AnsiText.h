@@ -8,7 +8,7 @@ class QString;
 // the program holds.
 using AnsiString = std::string;
 
-// Conversions at the boundary to the window toolkit. Characters that code page
+// Conversions at the boundary to Qt. Characters that code page
 // 1252 cannot hold become '?'.
 QString ToQString(const AnsiString& Text);
 AnsiString ToAnsiString(const QString& Text);

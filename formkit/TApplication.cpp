@@ -2,28 +2,24 @@
 
 #include "TForm.h"
 #include "platform/AssistiveChatter.h"
+#include "platform/DesignFont.h"
 #include "platform/Resources.h"
 #include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
 #include "platform/WaylandRuntime.h"
+#include "platform/WindowSystem.h"
 #include "platform/WindowlessPlatform.h"
 #ifdef FORMKIT_X11
 #include "platform/x11/DisplayAnswers.h"
-#include "platform/x11/WindowDestroyedWatch.h"
-#include "platform/x11/X11KeyRepeat.h"
 #endif
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -32,7 +28,7 @@ TApplication* Application = nullptr;
 namespace {
 
 // The program has no options of its own beyond these two, which every
-// command answers; the toolkit's own (-display, -platform, ...) pass on.
+// command answers; Qt's own (-display, -platform, ...) pass on.
 bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
 {
     for (int i = 1; i < Argc; ++i) {
@@ -67,8 +63,7 @@ bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
 
 } // namespace
 
-TApplication::TApplication(int& Argc, char** Argv)
-    : TComponent(nullptr), FArgc(Argc), FArgv(Argv), FStack(std::make_unique<StackRoom>())
+TApplication::TApplication(int& Argc, char** Argv) : TComponent(nullptr), FArgc(Argc), FArgv(Argv)
 {
     Application = this;
 }
@@ -77,7 +72,8 @@ TApplication::~TApplication()
 {
     FStartUp.reset();
     FForms.clear();
-    FToolkit.reset();
+    FWindowSystem.reset();
+    FQt.reset();
     Application = nullptr;
 }
 
@@ -88,7 +84,7 @@ void TApplication::Initialize()
         EndAfterAnswering(Program);
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Program, Short);
-    if (const std::string Small = FStack->WhyTooSmall(); !Small.empty())
+    if (const std::string Small = StackRoom().WhyTooSmall(); !Small.empty())
         CannotOpenAWindow(Program, Small);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
         CannotOpenAWindow(Program, Why);
@@ -98,22 +94,11 @@ void TApplication::Initialize()
     EndInOneLineWhereMemoryRunsOut(Program);
     DropAssistiveChatter();
     FStartUp = std::make_unique<StartUpMessages>(Program);
-    FToolkit = std::make_unique<QApplication>(FArgc, FArgv);
-    // A platform may start without a screen (a framebuffer it cannot open)
-    // and only fail once a window is made.
-    if (!QGuiApplication::primaryScreen())
-        qFatal("no screens available");
+    FQt = std::make_unique<QApplication>(FArgc, FArgv);
+    FWindowSystem = std::make_unique<WindowSystem>(*FQt);
     if (const std::string Why = WhyNoWindowShows(); !Why.empty())
         CannotOpenAWindow(Program, Why);
-    // The design's face is an old Windows bitmap font that Wine and Linux
-    // desktops lack: a sans-serif face stands in at the same pixel height.
-    QFont::insertSubstitutions("MS Sans Serif",
-                               {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
-#ifdef FORMKIT_X11
-    FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
-    FToolkit->installNativeEventFilter(FDestroyedWatch.get());
-    SendKeyRepeatsAsPresses();
-#endif
+    StandInForDesignFace();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
@@ -137,50 +122,4 @@ int TApplication::Run()
 void TApplication::ProcessMessages()
 {
     QCoreApplication::processEvents();
-}
-
-void TApplication::HandleEvent(const TNotifyEvent& Handler, TObject* Sender)
-{
-    MeasureNesting(StackRoom::Here());
-    if (++FRunningHandlers == FNestingLimit)
-        SetButtonsTakeClicks(false);
-    // The event loop cannot carry an exception: report it and go on, as a
-    // handler that fails leaves the window usable.
-    try {
-        Handler(Sender);
-    } catch (const std::exception& Failure) {
-        qCritical("%s", Failure.what());
-    } catch (...) {
-        qCritical("an event handler failed");
-    }
-    if (FRunningHandlers-- == FNestingLimit)
-        SetButtonsTakeClicks(true);
-    if (FRunningHandlers > 0)
-        return;
-    for (TComponent* Owned : Components())
-        if (auto* Form = dynamic_cast<TForm*>(Owned))
-            Form->CloseIfRequested();
-}
-
-// The first handler that starts inside another shows what a level of
-// nesting costs; the stack past the outermost one, how many levels fit. A
-// figure that tells nothing leaves the fewest levels.
-void TApplication::MeasureNesting(std::uintptr_t Here)
-{
-    if (FRunningHandlers == 0) {
-        FOutermostHandler = Here;
-        return;
-    }
-    if (FNestingMeasured || FRunningHandlers != 1)
-        return;
-    FNestingMeasured = true;
-    const std::size_t Levels = FStack->LevelsThatFit(FOutermostHandler, Here);
-    FNestingLimit = static_cast<int>(std::clamp<std::size_t>(Levels, 2, MaxNestedHandlers));
-}
-
-void TApplication::SetButtonsTakeClicks(bool Value)
-{
-    for (TComponent* Owned : Components())
-        if (auto* Form = dynamic_cast<TForm*>(Owned))
-            Form->SetButtonsTakeClicks(Value);
 }

@@ -1,18 +1,15 @@
 #include "TButton.h"
 
-#include "TForm.h"
-
 #include <QKeyEvent>
 
 #include <stdexcept>
 
 TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(*this, "text")
 {
-    // The click runs through the window that holds the button, which knows the
-    // application; a button outside a window runs nothing.
+    // A button outside a window runs nothing: its owner is the window.
     connect(this, &QPushButton::clicked, this, [this] {
-        if (auto* Form = dynamic_cast<TForm*>(Owner()); Form && OnClick)
-            Form->HandleEvent(OnClick, this);
+        if (Owner() && OnClick)
+            HandlerNesting::Run(OnClick, this);
     });
 }
 
@@ -30,12 +27,12 @@ void TButton::Loaded(const TEventHandlers& Published)
     OnClick = Handler->second;
 }
 
-void TButton::SetTakesClicks(bool Value)
+void TButton::NestingLimitReached(bool Reached)
 {
-    if (!Value)
+    if (Reached)
         FHadFocus = hasFocus();
-    setEnabled(Value);
-    if (Value && std::exchange(FHadFocus, false))
+    setEnabled(!Reached);
+    if (!Reached && std::exchange(FHadFocus, false))
         setFocus();
 }
 

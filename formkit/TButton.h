@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandlerNesting.h"
 #include "TControl.h"
 
 #include <QPushButton>
@@ -8,7 +9,7 @@
 // handler in the button's dynamic property "OnClick". Space, Return and Enter
 // click it while it has the focus, once for each time they are pressed: a
 // held key's repeats never click.
-class TButton : public QPushButton, public TControl {
+class TButton : public QPushButton, public TControl, private HandlerNesting::Watcher {
     Q_OBJECT
 
 public:
@@ -18,16 +19,16 @@ public:
 
     void Loaded(const TEventHandlers& Published) override;
 
-    // Whether a click can start a handler now; a button that cannot looks
-    // disabled, and keeps the focus it had for when it can again.
-    void SetTakesClicks(bool Value);
-
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
 
 private:
+    // At the nesting limit a click cannot start a handler: the button looks
+    // disabled, and keeps the focus it had for when it can again.
+    void NestingLimitReached(bool Reached) override;
+
     bool FHadFocus = false;
     // The clicking key that is down, from its press to its release; 0 for
     // none.

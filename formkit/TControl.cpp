@@ -1,51 +1,30 @@
 #include "TControl.h"
 
-#include "TForm.h"
 #include "platform/Announcement.h"
 #include "platform/DesignFont.h"
+#include "platform/ReadableText.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-TForm* OwningForm(const QWidget& Widget)
+// The window a control sits in is the nearest component round it that is no
+// control itself.
+TComponent* OwningWindow(const QWidget& Widget)
 {
     for (QWidget* Parent = Widget.parentWidget(); Parent; Parent = Parent->parentWidget())
-        if (auto* Form = dynamic_cast<TForm*>(Parent))
-            return Form;
+        if (auto* Component = dynamic_cast<TComponent*>(Parent); Component && !dynamic_cast<TControl*>(Parent))
+            return Component;
     return nullptr;
 }
-
-// Relative luminance and contrast ratio as the accessibility guidelines
-// define them.
-double Luminance(const QColor& Color)
-{
-    const auto Linear = [](double Channel) {
-        return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * Linear(Color.redF()) + 0.7152 * Linear(Color.greenF()) + 0.0722 * Linear(Color.blueF());
-}
-
-double Contrast(const QColor& A, const QColor& B)
-{
-    const double LA = Luminance(A);
-    const double LB = Luminance(B);
-    return (std::max(LA, LB) + 0.05) / (std::min(LA, LB) + 0.05);
-}
-
-// Text that is still easy to read on a background of its own.
-constexpr double ReadableContrast = 4.5;
 
 } // namespace
 
 TControl::TControl(QWidget& Widget, const char* CaptionProperty)
-    : TComponent(OwningForm(Widget)), FWidget(Widget), FCaptionProperty(CaptionProperty)
+    : TComponent(OwningWindow(Widget)), FWidget(Widget), FCaptionProperty(CaptionProperty)
 {
 }
 
@@ -89,9 +68,6 @@ void TControl::PaletteChanged()
         ApplyColors();
 }
 
-// A fixed background keeps the desktop's text colour where that reads on it;
-// elsewhere (a dark desktop's light text on silver or lime) the text turns
-// black or white, whichever reads better.
 void TControl::ApplyColors()
 {
     if (!FColor) {
@@ -103,13 +79,10 @@ void TControl::ApplyColors()
     const QPalette Surroundings = FWidget.parentWidget() ? FWidget.parentWidget()->palette() : QApplication::palette();
     QPalette Palette;
     Palette.setColor(FWidget.backgroundRole(), Background);
-    QColor Text = Surroundings.color(FWidget.foregroundRole());
-    if (Contrast(Text, Background) < ReadableContrast) {
-        Text =
-            Contrast(Qt::black, Background) >= Contrast(Qt::white, Background) ? QColor(Qt::black) : QColor(Qt::white);
-        Palette.setColor(FWidget.foregroundRole(), Text);
+    if (const auto Text = ReadableTextOn(Background, Surroundings.color(FWidget.foregroundRole()))) {
+        Palette.setColor(FWidget.foregroundRole(), *Text);
         // A box's own text role, and the one its labels read.
-        Palette.setColor(QPalette::WindowText, Text);
+        Palette.setColor(QPalette::WindowText, *Text);
     }
     FWidget.setPalette(Palette);
     FWidget.setAutoFillBackground(true);
@@ -130,6 +103,6 @@ void TControl::SetVisible(bool Value)
 
 void TControl::Announce(const QString& Message)
 {
-    if (auto* Form = dynamic_cast<TForm*>(Owner()))
-        ::Announce(*Form, Message);
+    if (auto* Window = dynamic_cast<QWidget*>(Owner()))
+        ::Announce(*Window, Message);
 }

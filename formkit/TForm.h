@@ -1,31 +1,25 @@
 #pragma once
 
+#include "HandlerNesting.h"
 #include "TComponent.h"
 
 #include <QWidget>
 
-#include <optional>
+#include <memory>
+
+class OuterSizeFit;
 
 // A window read from a stored description. The derived window creates its
 // controls from the description, then calls Loaded with the handlers that the
 // description's events name.
-class TForm : public QWidget, public TComponent {
+class TForm : public QWidget, public TComponent, private HandlerNesting::Watcher {
     Q_OBJECT
 
 public:
     explicit TForm(TComponent* AOwner);
+    ~TForm() override;
 
     void Loaded(const TEventHandlers& Published) override;
-
-    // Runs a handler of one of the window's controls, as the application runs
-    // every handler.
-    void HandleEvent(const TNotifyEvent& Handler, TObject* Sender);
-
-    // Closes the window if a close was asked for while a handler was running.
-    void CloseIfRequested();
-
-    // Whether the window's buttons take clicks (see TButton::SetTakesClicks).
-    void SetButtonsTakeClicks(bool Value);
 
     void setVisible(bool Visible) override;
 
@@ -35,13 +29,12 @@ protected:
     void moveEvent(QMoveEvent* Event) override;
 
 private:
-    QPoint PlaceOnScreen(QPoint Wanted, QSize Outer) const;
-    void FitOuterSize();
+    // Closes the window if a close was asked for while a handler was running.
+    void HandlersReturned() override;
 
-    QSize FOuterSize;
-    // Where the frame was asked to go, and the size asked for, as the window
-    // was first shown: the design's place, or the command line's -geometry.
-    std::optional<QRect> FAsked;
-    bool FOuterSizeFitted = false;
+    // The right edge of the window's buttons, which must show.
+    int ButtonsRight() const;
+
+    std::unique_ptr<OuterSizeFit> FOuterSizeFit;
     bool FCloseRequested = false;
 };

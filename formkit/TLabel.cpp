@@ -11,7 +11,7 @@ void TLabel::Loaded(const TEventHandlers& Published)
     adjustSize();
 }
 
-// A caption that changes while it shows is news: the toolkit reports only
+// A caption that changes while it shows is news: Qt reports only
 // the label's new name, which screen readers pass over away from the focus.
 void TLabel::CaptionChanged()
 {

@@ -1,12 +1,10 @@
 #include "TPanel.h"
 
-#include "TForm.h"
+#include "platform/Bevel.h"
 
 #include <QAccessibleWidget>
-#include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -57,30 +55,10 @@ TPanel::TPanel(QWidget* Parent) : QLabel(Parent), TControl(*this, "text")
     setTextFormat(Qt::PlainText);
 }
 
-// At a fractional scale the frame's one-pixel lines fall between the
-// screen's pixels, and a place whose edge ends halfway into one loses its
-// line there. The bevel is laid on whole screen pixels, on the edges the
-// toolkit clips a place's painting to (rounded to the nearest), each line as
-// wide as one design pixel, rounded.
 void TPanel::paintEvent(QPaintEvent* Event)
 {
     QLabel::paintEvent(Event);
-    QPainter Painter(this);
-    const QTransform ToScreen = Painter.deviceTransform();
-    const QRectF OnScreen = ToScreen.mapRect(QRectF(rect()));
-    const int Left = qRound(OnScreen.left());
-    const int Top = qRound(OnScreen.top());
-    const int Right = qRound(OnScreen.right());
-    const int Bottom = qRound(OnScreen.bottom());
-    const int Line = std::max(1, int(std::lround(ToScreen.m11())));
-    const QTransform FromScreen = ToScreen.inverted();
-    const auto Fill = [&](int X, int Y, int Width, int Height, QPalette::ColorRole Role) {
-        Painter.fillRect(FromScreen.mapRect(QRectF(X, Y, Width, Height)), palette().color(Role));
-    };
-    Fill(Left, Top, Right - Left, Line, QPalette::Light);
-    Fill(Left, Top, Line, Bottom - Top, QPalette::Light);
-    Fill(Left, Bottom - Line, Right - Left, Line, QPalette::Dark);
-    Fill(Right - Line, Top, Line, Bottom - Top, QPalette::Dark);
+    DrawRaisedBevel(*this);
 }
 
 bool TPanel::StandsOut() const
@@ -101,7 +79,7 @@ void TPanel::ColorChanged()
     }
 }
 
-// The toolkit itself tells that the panel no longer shows; what it does not
+// Qt itself tells that the panel no longer shows; what it does not
 // tell is who left, and that no panel is left.
 void TPanel::VisibilityChanged()
 {
@@ -111,11 +89,10 @@ void TPanel::VisibilityChanged()
     if (Visible())
         return;
     Announce(text() + " left");
-    const auto* Form = dynamic_cast<const TForm*>(Owner());
     const auto Shown = [](const TComponent* Owned) {
         const auto* Other = dynamic_cast<const TPanel*>(Owned);
         return Other && Other->Visible();
     };
-    if (Form && std::ranges::none_of(Form->Components(), Shown))
+    if (Owner() && std::ranges::none_of(Owner()->Components(), Shown))
         Announce("All places are empty");
 }

@@ -68,15 +68,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The toolkit only recommends its platform plugins, and without them no
+# Qt only recommends its platform plugins, and without them no
 # window can open. DejaVu Sans stands in for the design's face and fits its
-# text in its boxes. The scale is set through the toolkit's own interface,
+# text in its boxes. The scale is set through Qt's own interface,
 # which holds for one version of it only: its library names that version
 # (Debian 12 calls it qt6-base-abi, 13 qt6-base-private-abi).
 execute_process(COMMAND dpkg-query -W "-f=\${Provides}\n" "libqt6core6*" OUTPUT_VARIABLE qt_provides ERROR_QUIET)
 string(REGEX MATCH "qt6-base(-private)?-abi \\(= [^)]+\\)" qt_abi "${qt_provides}")
 if(NOT qt_abi)
-  message(FATAL_ERROR "The toolkit's library names no version of its interface: ${qt_provides}")
+  message(FATAL_ERROR "Qt's library names no version of its interface: ${qt_provides}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, ${qt_abi}")
 # Without it a Wayland session runs the program through XWayland.

@@ -1,4 +1,4 @@
-# The program with the toolkit's libraries and the plugins it loads, the
+# The program with Qt's libraries and the plugins it loads, the
 # compiler's runtime and the licence, side by side as Windows programs are
 # installed; an installer with a Start-menu entry and an uninstaller, and a
 # zip to run from anywhere.

@@ -2,6 +2,9 @@
 # importing it leaves no compiled copy in the source tree (-B).
 add_test(NAME e2e_pixels COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_pixels.py)
 
+# The scripts' own arguments, which need neither the program nor a display.
+add_test(NAME scripts_arguments COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/arguments.sh)
+
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
                start-up-failures wayland-play-a-game placement fonts held-keys small-stack)
@@ -32,7 +35,7 @@ add_test(NAME package
 set_tests_properties(install package PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(package PROPERTIES TIMEOUT 120)
 
-# What assistive technology hears depends on the toolkit's version.
+# What assistive technology hears depends on Qt's version.
 add_test(NAME e2e_hears-a-game
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:tormelsang> ${Qt6_VERSION})
 set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON LABELS display)

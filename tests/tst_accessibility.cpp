@@ -15,7 +15,7 @@ namespace {
 
 // What assistive technology is told, and when: once as the controls' own
 // events report it (a place selected, the label's new name, a place no longer
-// showing), once as announcements, where the toolkit has them.
+// showing), once as announcements, where Qt has them.
 struct Told {
     std::uint32_t Time;
     QString What;

@@ -1,4 +1,5 @@
 #include "AnsiText.h"
+#include "HandlerNesting.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TGroupBox.h"
@@ -159,14 +160,14 @@ private slots:
         };
         QTest::ignoreMessage(QtCriticalMsg, "out of nodes");
         Form.Button->click();
-        QVERIFY(!Application->HandlerRunning());
+        QVERIFY(!HandlerNesting::Running());
         Form.Button->click();
         QCOMPARE(Clicks, 2);
 
         Form.Button->OnClick = [](TObject*) { throw 42; };
         QTest::ignoreMessage(QtCriticalMsg, "an event handler failed");
         Form.Button->click();
-        QVERIFY(!Application->HandlerRunning());
+        QVERIFY(!HandlerNesting::Running());
     }
 
     void aCloseWaitsForTheRunningHandlers()

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "GameTiming.h"
+#include "HandlerNesting.h"
 #include "PlainEventDispatcher.h"
 #include "TButton.h"
 #include "TLabel.h"
@@ -164,7 +165,7 @@ private slots:
     {
         TButton* Start = &Game->Start;
 
-        constexpr int Clicks = TApplication::MaxNestedHandlers + 20;
+        constexpr int Clicks = HandlerNesting::MaxNestedHandlers + 20;
         constexpr std::uint32_t Every = 20;
         for (std::uint32_t i = 1; i < Clicks; ++i)
             Played->ClickAt(i * Every);
@@ -180,11 +181,11 @@ private slots:
         };
         Played->Click();
 
-        const int Limit = Application->NestingLimit();
+        const int Limit = HandlerNesting::NestingLimit();
         const std::size_t Stack = StackLimit();
-        QCOMPARE_LE(Limit, TApplication::MaxNestedHandlers);
+        QCOMPARE_LE(Limit, HandlerNesting::MaxNestedHandlers);
         if (Stack >= std::size_t{8} << 20)
-            QCOMPARE(Limit, TApplication::MaxNestedHandlers);
+            QCOMPARE(Limit, HandlerNesting::MaxNestedHandlers);
         QCOMPARE(DepthAtTheFirstRefusal, Limit);
         QCOMPARE(Played->Deepest, Limit);
         QCOMPARE(Played->Refused, Clicks - Limit);

@@ -8,10 +8,12 @@
 #include "kolvan12_Tormelsang.h"
 
 #include <QAccessible>
+#include <QDebug>
 #include <QImage>
 #include <QSignalSpy>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -57,6 +59,15 @@ QColor TextIn(const QImage& Image, QRect Area, const QColor& Background)
     return Best;
 }
 
+// A value as the debug stream shows it, which knows the geometry types that
+// QTest cannot print inside a QVariant.
+QString Described(const QVariant& Value)
+{
+    QString Text;
+    QDebug(&Text).nospace().noquote() << Value;
+    return Text;
+}
+
 // A desktop in dark colours, as dark themes set them.
 QPalette DarkDesktop()
 {
@@ -68,7 +79,7 @@ QPalette DarkDesktop()
 }
 
 // Gives the desktop a palette while it lives, handed on to the windows as
-// the toolkit hands one on, and gives it back the one it had however the test
+// Qt hands one on, and gives it back the one it had however the test
 // ends.
 class DesktopPalette {
 public:
@@ -95,6 +106,10 @@ QPoint Clear(const QWidget& Control)
 
 } // namespace
 
+// What a row of a table reads off the window, once it shows.
+using Reading = std::function<QVariant(TForm1&)>;
+Q_DECLARE_METATYPE(Reading)
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -109,6 +124,33 @@ private slots:
     }
 
     void cleanup() { Form.reset(); }
+
+    // The measure the text checks below rely on, against the ratios the
+    // guidelines and their checkers give for well-known pairs.
+    void theContrastMeasure_data()
+    {
+        QTest::addColumn<QColor>("Text");
+        QTest::addColumn<QColor>("Background");
+        QTest::addColumn<double>("Ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+        QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+        QTest::newRow("black on lime") << QColor(Qt::black) << QColor(0, 255, 0) << 15.30;
+    }
+
+    void theContrastMeasure()
+    {
+        QFETCH(QColor, Text);
+        QFETCH(QColor, Background);
+        QFETCH(double, Ratio);
+        // The references are given to two decimals.
+        const double Measured = Contrast(Text, Background);
+        QVERIFY2(std::abs(Measured - Ratio) <= 0.005, qPrintable(QString::number(Measured)));
+    }
 
     void theComponentsInTheirOrder_data()
     {
@@ -179,30 +221,61 @@ private slots:
         QVERIFY(!Find<TLabel>(*Form, "Panel1"));
     }
 
+    void theWindow_data()
+    {
+        QTest::addColumn<Reading>("Read");
+        QTest::addColumn<QVariant>("Expected");
+
+        const auto Row = [](const char* What, const QVariant& Expected, Reading Read) {
+            QTest::newRow(What) << Read << Expected;
+        };
+        const auto Accessible = [](TForm1& Window) { return QAccessible::queryAccessibleInterface(&Window); };
+        Row("title", QString("kolvan 12 ; Tormelsang"), [](TForm1& Window) { return QVariant(Window.windowTitle()); });
+        Row("place", QPoint(307, 110), [](TForm1& Window) { return QVariant(Window.pos()); });
+        Row("outer size", QSize(579, 453), [](TForm1& Window) { return QVariant(Window.frameGeometry().size()); });
+        Row("font", QString("MS Sans Serif"), [](TForm1& Window) { return QVariant(Window.font().family()); });
+        // The design's character heights, in pixels, not rounded from points.
+        Row("character height", 11, [](TForm1& Window) { return QVariant(Window.font().pixelSize()); });
+        Row("a place's character height", 11,
+            [](TForm1& Window) { return QVariant(Find<TPanel>(Window, "Panel1")->font().pixelSize()); });
+        Row("the rhyme's character height", 13,
+            [](TForm1& Window) { return QVariant(Find<TLabel>(Window, "Label1")->font().pixelSize()); });
+        Row("role for assistive technology", int(QAccessible::Window),
+            [=](TForm1& Window) { return QVariant(int(Accessible(Window)->role())); });
+        Row("name for assistive technology", QString("kolvan 12 ; Tormelsang"),
+            [=](TForm1& Window) { return QVariant(Accessible(Window)->text(QAccessible::Name)); });
+        Row("the rhyme fills no background of its own", false,
+            [](TForm1& Window) { return QVariant(Find<TLabel>(Window, "Label1")->autoFillBackground()); });
+        Row("the rhyme box's colour", QString::number(clSilver, 16), [](TForm1& Window) {
+            return QVariant(QString::number(Find<TGroupBox>(Window, "GroupBox1")->Color(), 16));
+        });
+    }
+
     void theWindow()
     {
-        QCOMPARE(Form->windowTitle(), QString("kolvan 12 ; Tormelsang"));
-        QCOMPARE(Form->pos(), QPoint(307, 110));
-        QCOMPARE(Form->frameGeometry().size(), QSize(579, 453));
-        QCOMPARE(Form->font().family(), QString("MS Sans Serif"));
-        // The design's character heights, in pixels, not rounded from points.
-        QCOMPARE(Form->font().pixelSize(), 11);
-        QCOMPARE(Find<TPanel>(*Form, "Panel1")->font().pixelSize(), 11);
-        auto* Label = Find<TLabel>(*Form, "Label1");
-        QCOMPARE(Label->font().pixelSize(), 13);
-        QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Form.get());
-        QCOMPARE(Window->role(), QAccessible::Window);
-        QCOMPARE(Window->text(QAccessible::Name), QString("kolvan 12 ; Tormelsang"));
-        QVERIFY(!Label->autoFillBackground());
-        QCOMPARE(Find<TGroupBox>(*Form, "GroupBox1")->Color(), clSilver);
+        QFETCH(Reading, Read);
+        QFETCH(QVariant, Expected);
+        const QVariant Actual = Read(*Form);
+        QVERIFY2(Actual == Expected,
+                 qPrintable(Described(Actual) + ", where " + Described(Expected) + " was expected"));
+    }
 
-        // Tab order follows the components; only the button takes focus.
-        QWidget* Next = Find<QWidget>(*Form, "Panel1");
-        for (const char* Name :
-             {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Button1", "GroupBox1"}) {
-            Next = Next->nextInFocusChain();
-            QCOMPARE(Next->objectName(), QString(Name));
-        }
+    // Tab order follows the components; only the button takes focus.
+    void theTabOrderFollowsTheComponents_data()
+    {
+        QTest::addColumn<QString>("From");
+        QTest::addColumn<QString>("To");
+        const char* const Order[] = {"Panel1", "Panel2", "Panel3", "Panel4",  "Panel5",
+                                     "Panel6", "Panel7", "Panel8", "Button1", "GroupBox1"};
+        for (std::size_t I = 0; I + 1 < std::size(Order); ++I)
+            QTest::addRow("%s to %s", Order[I], Order[I + 1]) << QString(Order[I]) << QString(Order[I + 1]);
+    }
+
+    void theTabOrderFollowsTheComponents()
+    {
+        QFETCH(QString, From);
+        QFETCH(QString, To);
+        QCOMPARE(Find<QWidget>(*Form, qPrintable(From))->nextInFocusChain()->objectName(), To);
     }
 
     void thePanelsAtRest()

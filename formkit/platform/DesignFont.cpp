@@ -3,6 +3,7 @@
 #include "SymbolFace.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QVariant>
@@ -11,6 +12,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+void StandInForDesignFace()
+{
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
+}
 
 void ApplyDesignFontHeight(QWidget& Widget)
 {

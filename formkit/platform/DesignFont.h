@@ -2,6 +2,10 @@
 
 class QWidget;
 
+// The design's face is an old Windows bitmap font that Wine and Linux
+// desktops lack: a sans-serif face stands in at the same pixel height.
+void StandInForDesignFace();
+
 // Window descriptions give a font's height in pixels, as the design has it,
 // in the dynamic property "FontHeight": negative, the character height, as
 // in -11. The font's point size beside it is what Designer shows.

@@ -21,7 +21,7 @@
 namespace {
 
 #ifndef _WIN32
-// Beyond what is mapped when the program starts: the toolkit's plugins and
+// Beyond what is mapped when the program starts: Qt's plugins and
 // fonts, two threads' stacks, the window's pictures, a game. Measured with
 // ulimit -v on X11 (start-up and a game need about 50 MB more), with a
 // margin.

@@ -5,7 +5,7 @@
 // What the machine lacks for the program to start, in words a user can act
 // on: each names the limit in force. Empty where nothing is known to lack.
 
-// Checked before the toolkit starts: the memory and file descriptors that
+// Checked before Qt starts: the memory and file descriptors that
 // start-up and a game need.
 std::string ShortOfResources();
 

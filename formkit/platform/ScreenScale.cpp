@@ -18,7 +18,7 @@ constexpr double SmallestScale = 0.5;
 // X11 and Windows keep a window's size in 16 signed bits.
 constexpr int LargestWindow = 32767;
 
-// The toolkit reads its own factor from the environment, as a number, and
+// Qt reads its own factor from the environment, as a number, and
 // multiplies the desktop's by it.
 double ScaleFactorAsked()
 {

@@ -2,7 +2,7 @@
 
 class QSize;
 
-// The toolkit draws every window at a scale (QT_SCALE_FACTOR, or the
+// Qt draws every window at a scale (QT_SCALE_FACTOR, or the
 // desktop's own): one design pixel is that many of the screen's.
 
 // Where no usable window of OuterSize can be drawn at the primary screen's

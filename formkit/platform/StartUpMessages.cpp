@@ -15,7 +15,7 @@
 
 namespace {
 
-// A context's texts as the toolkit gave them: a missing one stays missing,
+// A context's texts as Qt gave them: a missing one stays missing,
 // as the message pattern tells "none" from "empty".
 struct HeldMessage {
     QtMsgType Type;
@@ -35,7 +35,7 @@ const char* Raw(const std::optional<std::string>& Text)
     return Text ? Text->c_str() : nullptr;
 }
 
-// The toolkit's threads may complain while the main thread does.
+// Qt's threads may complain while the main thread does.
 std::mutex HeldLock;
 std::vector<HeldMessage> Held;
 // Those at the front that have come out already, kept to tell why start-up
@@ -44,7 +44,7 @@ std::size_t Shown = 0;
 std::string Program;
 QtMessageHandler Previous = nullptr;
 
-// Whether the toolkit said Text, under Category if one is given.
+// Whether Qt said Text, under Category if one is given.
 bool Said(const char* Category, const char* Text)
 {
     return std::any_of(Held.begin(), Held.end(), [&](const HeldMessage& Message) {
@@ -58,7 +58,7 @@ QString Environment(const char* Name)
     return Value.isEmpty() ? QStringLiteral("unset") : QString::fromLocal8Bit(Value);
 }
 
-// The display the toolkit tried, which the command line may have chosen over
+// The display Qt tried, which the command line may have chosen over
 // the environment.
 QString UnreachableDisplay()
 {
@@ -84,7 +84,7 @@ QString WhyNoWindow(const QString& Fatal)
     if (Said("qt.qpa.plugin", "even though it was found"))
         if (const std::string Short = ShortOfMemory(); !Short.empty())
             return QString::fromStdString(Short);
-    // The toolkit's last word on its platform plugin says which one and why;
+    // Qt's last word on its platform plugin says which one and why;
     // its closing message only says that none could be started.
     for (auto Message = Held.rbegin(); Message != Held.rend(); ++Message)
         if (Message->Category == "qt.qpa.plugin")
@@ -123,7 +123,7 @@ bool MayAbortAfter(QtMsgType Type)
 void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     const std::lock_guard Lock(HeldLock);
-    // The toolkit goes on without a thread it could not start, and waits
+    // Qt goes on without a thread it could not start, and waits
     // for it forever.
     if (Text.startsWith("QThread::start: Thread creation error"))
         CannotOpenAWindow(Program, WhyNoThread());

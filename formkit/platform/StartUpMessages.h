@@ -2,11 +2,11 @@
 
 #include <string>
 
-// While the toolkit connects to the display and the first window is made and
+// While Qt connects to the display and the first window is made and
 // shown, its complaints are held back: where no window can be opened, it
 // would print several lines and abort or hang, where one line that names the
 // cause is enough. Where start-up comes through, the held messages come out
-// through the handler that was in place, as the toolkit would have printed
+// through the handler that was in place, as Qt would have printed
 // them.
 class StartUpMessages {
 public:

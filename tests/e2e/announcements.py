@@ -140,7 +140,8 @@ def main():
     elif len(command) == 4 and command[0] == "check":
         check(command[1], int(command[2]), command[3])
     else:
-        sys.exit(__doc__)
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 # rhyme and Start; pressing Start through its action starts a game, and the
 # places' names change to the children's while the count goes round.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display
@@ -10,7 +12,7 @@ start_program "$1"
 tree=$(/usr/bin/python3 "$here/controls.py" tree)
 # What a user reaches: the frame, the eight places under it in their order,
 # Start and the rhyme, and nothing else with a name. Whether the rhyme sits
-# in a group of its own is the toolkit's choice.
+# in a group of its own is Qt's choice.
 window="0 frame 'kolvan 12 ; Tormelsang'"
 places=$(printf "1 label 'Panel%d'\n" {1..8})
 named=$(grep -v " ''$" <<<"$tree")

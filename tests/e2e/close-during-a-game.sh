@@ -2,6 +2,8 @@
 # A user clicks Start, then closes the window while the game plays: the
 # window stays until the game is over, then the program ends successfully.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

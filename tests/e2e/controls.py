@@ -71,6 +71,11 @@ def design(description, left, top):
     place(ElementTree.parse(description).getroot().find("widget"), left, top)
 
 
+def usage():
+    print(__doc__, file=sys.stderr)
+    sys.exit(2)
+
+
 def main():
     command = sys.argv[1:]
     if len(command) == 4 and command[0] == "design":
@@ -95,7 +100,7 @@ def main():
         places = [node.name for depth, node in walk(frame) if depth == 1 and role(node) == "label"]
         print("\n".join(places[:8]))
     else:
-        sys.exit(__doc__)
+        usage()
 
 
 if __name__ == "__main__":

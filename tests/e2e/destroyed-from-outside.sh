@@ -3,6 +3,8 @@
 # program ends as a close would, at once when idle, after the game otherwise,
 # and has nothing to complain about.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 ends_well() {

@@ -3,6 +3,8 @@
 # fits whole, and otherwise moves just enough to show whole, so that Start
 # can always be clicked.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 # screen size, and where the window's frame must stand

@@ -4,6 +4,8 @@
 # one that does, or says which faces are missing; where no face can draw
 # the text at all, it says so.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 dejavu=/usr/share/fonts/truetype/dejavu

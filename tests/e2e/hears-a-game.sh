@@ -4,6 +4,8 @@
 # keyboard focus. Arguments: the program, the version of the Qt it was built
 # with (which decides whether announcements are due).
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM QT_VERSION" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

@@ -3,6 +3,8 @@
 # held and whether or not a game is playing; a separate press nests a new
 # game. The X server repeats a held key after 660 ms, 25 times a second.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

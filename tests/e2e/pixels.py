@@ -133,5 +133,6 @@ def serve(requests, answers):
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:
-        sys.exit(__doc__)
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
     serve(sys.stdin, sys.stdout)

@@ -4,6 +4,8 @@
 # screen, scaled down until the whole window shows. A scale factor that can
 # draw no usable window is refused in one line.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 # Starts the program with the given arguments and waits for its framed

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A user starts the program, clicks Start and watches the whole game.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

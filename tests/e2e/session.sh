@@ -98,7 +98,7 @@ within() {
   done
 }
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 # A virtual screen (1024x768 unless given) with a window manager and a session
 # bus for assistive technology.

@@ -5,6 +5,8 @@
 # stack holds with room for painting: Start then shows it takes no more, and
 # the deepest games play on.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display

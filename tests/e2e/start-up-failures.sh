@@ -4,6 +4,8 @@
 # silent display, a missing platform, and a machine short of threads, memory
 # or file descriptors.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_display
@@ -11,6 +13,8 @@ reachable=$DISPLAY
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 program=$1
+# A path in the test's own folder that it never makes.
+absent=$work/absent
 
 # Runs the program with a shell's limits, the environment's settings and
 # arguments; sets status and output (standard error). A start-up that has
@@ -38,7 +42,7 @@ cases=(
   "             | DISPLAY=:65000       | -display :65001 | no display could be reached (-display :65001)"
   "             | QT_QPA_PLATFORM=bogus |              | Could not find the Qt platform plugin \"bogus\""
   "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere | | no Wayland compositor could be reached (WAYLAND_DISPLAY=nowhere)"
-  "             | QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DISABLE_INPUT=1 QT_QPA_PLATFORM_FBDEV=/nonexistent | | no screens available"
+  "             | QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DISABLE_INPUT=1 QT_QPA_PLATFORM_FBDEV=$absent | | no screens available"
   "             | QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR= | | no Wayland compositor could be found (XDG_RUNTIME_DIR=unset)"
   "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=relative | | no Wayland compositor could be found (XDG_RUNTIME_DIR=relative)"
   "             | QT_QPA_PLATFORM=minimal |           | the platform \"minimal\" shows no window on a screen"
@@ -147,10 +151,10 @@ for option in --help --version; do
   done
 done
 
-# A start that comes through says what start-up held back as the toolkit
+# A start that comes through says what start-up held back as Qt
 # prints it: its own pattern, with each message's type before it, on
 # standard error even where a system log would take it.
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR=/nonexistent/x QT_FORCE_STDERR_LOGGING=1 \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR="$absent/runtime" QT_FORCE_STDERR_LOGGING=1 \
   QT_MESSAGE_PATTERN='%{type}|%{if-category}%{category}: %{endif}%{message}' "$program" >/dev/null 2>"$work/held.err" &
 pid=$!
 pids+=("$pid")

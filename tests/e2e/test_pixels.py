@@ -81,7 +81,9 @@ class Reader(unittest.TestCase):
             self.assertEqual(saved.read(), b"P6\n3 2\n255\n" + body)
 
     def test_a_bad_request_is_answered_with_its_reason(self):
-        answers = ask(self.tmp, ppm(), f"rgb {WIDTH} 0", "crop /nonexistent/x.ppm 0 0 2 2", "paint 1 1")
+        # A folder of the test's own that it never makes.
+        absent = f"{self.tmp}/absent"
+        answers = ask(self.tmp, ppm(), f"rgb {WIDTH} 0", f"crop {absent}/x.ppm 0 0 2 2", "paint 1 1")
         self.assertEqual(len(answers), 3)
         for answer in answers:
             self.assertTrue(answer.startswith("error: "), answer)

@@ -3,6 +3,8 @@
 # through assistive technology: the headless compositor has no input
 # devices) and watches it to the end on the compositor's screen.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/wayland-session.sh"
 
 start_compositor

@@ -3,6 +3,8 @@
 # while the game plays; the window stays until the game is over, then the
 # program ends successfully. $1: the program.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/wine-session.sh"
 
 start_display

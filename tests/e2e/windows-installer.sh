@@ -8,6 +8,8 @@
 # another release's Wine than the build's, whose CPack cannot read the
 # build's package description.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "BUILD QT_VERSION" "$@"
 source "$(dirname "$0")/wine-session.sh"
 
 installer=${TORMELSANG_WINDOWS_INSTALLER:-}

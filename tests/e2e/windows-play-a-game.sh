@@ -2,6 +2,8 @@
 # The Windows program under Wine: a user starts it, clicks Start and watches
 # the whole game. $1: the program.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM" "$@"
 source "$(dirname "$0")/wine-session.sh"
 
 start_display

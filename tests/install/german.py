@@ -7,6 +7,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+if len(sys.argv) != 3:
+    print(__doc__, file=sys.stderr)
+    sys.exit(2)
 entry, metainfo = sys.argv[1:3]
 failures = []
 

@@ -3,8 +3,9 @@
 # it. $1: the build folder; $2: the scratch root; $3: the file check; $4: the
 # version built.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "BUILD ROOT FILE_CHECK VERSION" "$@"
 build=$1 root=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$root"
 # The program's own component only: its install manifest is not the one a

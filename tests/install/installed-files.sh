@@ -5,9 +5,10 @@
 # one release. $1 is a folder that holds the installed tree (as
 # `cmake --install` or an unpacked package leaves it); $2 the version built.
 set -euo pipefail
-root=$1 version=$2
 here=$(dirname "$0")
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../support/script.sh"
+takes "ROOT VERSION" "$@"
+root=$1 version=$2
 
 id=org.tormelsang.tormelsang
 program=$root/usr/games/tormelsang
@@ -19,7 +20,7 @@ manual_de=$root/usr/share/man/de/man6/tormelsang.6.gz
 doc=$root/usr/share/doc/tormelsang
 
 [[ -x $program ]] || fail "no program at $program"
-file "$program" | grep -q ELF || fail "$program is not a program"
+[[ $(file "$program") == *ELF* ]] || fail "$program is not a program"
 
 # Debian's hardening, on the binary itself.
 # Each listing is read whole: grep -q stops at the first match, and the
@@ -73,7 +74,7 @@ release=$(grep -m1 -o '<release [^>]*>' "$metainfo")
 [[ $release == *"version=\"$version\""* && $release == *"date=\"$day\""* ]] ||
   fail "the metainfo's newest release is $release, the changelog's $version of $day"
 for page in "$manual" "$manual_de"; do
-  heading=$(zcat "$page" | grep -m1 '^\.TH')
+  heading=$(grep -m1 '^\.TH' <<<"$(zcat "$page")")
   [[ $heading == *" $day \"tormelsang $version\""* ]] || fail "$page is headed $heading, not $version of $day"
 done
 grep -q '^License: Expat' "$doc/copyright" || fail "the copyright file names no licence"

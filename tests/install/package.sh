@@ -3,8 +3,9 @@
 # root and checks what it holds and what it depends on. $1: the build folder;
 # $2: the file check; $3: the version built.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "BUILD FILE_CHECK VERSION" "$@"
 build=$1 version=$3
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -7,7 +7,8 @@
 #   tests/release/distribution-build.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source tests/support/script.sh
+takes "" "$@"
 
 release=$(scripts/package --source)
 version=$(basename "$release" .tar.xz)

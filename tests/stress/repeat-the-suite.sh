@@ -6,8 +6,10 @@
 # Keeps the log of every run that fails, and ends with a count.
 #   tests/stress/repeat-the-suite.sh [RUNS]
 set -euo pipefail
-runs=${1:-20}
 cd "$(dirname "$0")/../.."
+source tests/support/script.sh
+takes "[RUNS]" "$@"
+runs=${1:-20}
 
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null

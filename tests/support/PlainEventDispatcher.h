@@ -10,8 +10,8 @@
 // An event loop of the C++ library's own: posted events and timers, and no
 // window system. Each pass of Qt's Windows loop asks the system's message
 // queue, which under Wine is a round trip to Wine's server; a test that
-// plays a hundred nested games makes millions of passes. Timers keep the
-// toolkit's rule that one does not fire again while its own event is being
+// plays a hundred nested games makes millions of passes. Timers keep
+// Qt's rule that one does not fire again while its own event is being
 // handled. Sockets are not watched.
 class PlainEventDispatcher : public QAbstractEventDispatcher {
 public:

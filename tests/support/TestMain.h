@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-// Like QTEST_MAIN, but the toolkit is started the way the program starts it.
+// Like QTEST_MAIN, but Qt is started the way the program starts it.
 #define FORMKIT_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -15,7 +15,7 @@
     }
 
 // The same, with the event loop on Dispatcher, a QAbstractEventDispatcher,
-// which the toolkit takes over.
+// which Qt takes over.
 #define FORMKIT_TEST_MAIN_ON(TestClass, Dispatcher)                                                                    \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Another X client may destroy a window outright rather than ask it to
-// close. The toolkit would go on as if the window were still there, with
+// close. Qt would go on as if the window were still there, with
 // nothing on screen; this turns the destruction into a close request, which
 // the window honours as it honours any other.
 class WindowDestroyedWatch : public QAbstractNativeEventFilter {

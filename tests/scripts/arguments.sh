@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The project's scripts and the test scripts refuse an option or argument
+# they do not know with their usage and status 2, before they do anything;
+# the package list takes its options in any order. Each runs with nothing
+# on its PATH but dirname, so that one that went on could start nothing.
+#   tests/scripts/arguments.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tests/support/script.sh
+takes "" "$@"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+ln -s "$(command -v dirname)" "$work/bin/dirname"
+
+# Sets status, output (standard output) and said (standard error).
+run() {
+  status=0
+  PATH=$work/bin /bin/bash "$@" >"$work/out" 2>"$work/err" || status=$?
+  output=$(<"$work/out") said=$(<"$work/err")
+}
+
+# the script and what it is given | the usage it must print
+refused=(
+  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--windows] [--tests] [--list]"
+  "scripts/install-packages --list extra   | usage: scripts/install-packages [--windows] [--tests] [--list]"
+  "scripts/bench --bogus                   | usage: scripts/bench [--linux]"
+  "scripts/bench --linux extra             | usage: scripts/bench [--linux]"
+  "scripts/check-style --bogus             | usage: scripts/check-style"
+  "scripts/package --bogus                 | usage: scripts/package [--install | --source]"
+  "scripts/package --source extra          | usage: scripts/package [--install | --source]"
+  "scripts/reproducible --bogus            | usage: scripts/reproducible [--windows]"
+  "scripts/screenshot --help               | usage: scripts/screenshot OUTPUT.png [MS]"
+  "scripts/screenshot out.png 100 extra    | usage: scripts/screenshot OUTPUT.png [MS]"
+  "scripts/windows --bogus                 | usage: scripts/windows"
+  "scripts/windows-env --bogus             | usage: scripts/windows-env COMMAND [ARGUMENT...]"
+  "scripts/windows-qt --bogus              | usage: scripts/windows-qt [--check]"
+  "scripts/windows-tests --bogus           | usage: scripts/windows-tests [--other-wine]"
+  "tests/install/install.sh --bogus        | usage: tests/install/install.sh BUILD ROOT FILE_CHECK VERSION"
+  "tests/install/installed-files.sh root   | usage: tests/install/installed-files.sh ROOT VERSION"
+  "tests/install/package.sh a b c d        | usage: tests/install/package.sh BUILD FILE_CHECK VERSION"
+  "tests/release/distribution-build.sh -x  | usage: tests/release/distribution-build.sh"
+  "tests/stress/repeat-the-suite.sh --bogus | usage: tests/stress/repeat-the-suite.sh [RUNS]"
+  "tests/e2e/play-a-game.sh                | usage: tests/e2e/play-a-game.sh PROGRAM"
+  "tests/e2e/hears-a-game.sh program       | usage: tests/e2e/hears-a-game.sh PROGRAM QT_VERSION"
+  "tests/e2e/on-a-screen.sh --bogus        | usage: tests/e2e/on-a-screen.sh COMMAND [ARGUMENT...]"
+)
+for case in "${refused[@]}"; do
+  IFS='|' read -r command usage <<<"$case"
+  read -ra command <<<"$command"
+  run "${command[@]}"
+  [[ $status == 2 ]] || fail "${command[*]}: status $status, said: $said"
+  [[ $said == "${usage# }"* ]] || fail "${command[*]}: said: $said"
+done
+
+# The list for testing holds the Windows build's, whatever the order.
+run scripts/install-packages --tests --list
+[[ $status == 0 ]] || fail "--tests --list: status $status, said: $said"
+tests=$output
+run scripts/install-packages --list --tests
+[[ $status == 0 && $output == "$tests" ]] || fail "--list --tests: status $status, listed: $output"
+run scripts/install-packages --windows --list
+[[ $status == 0 ]] || fail "--windows --list: status $status, said: $said"
+while read -r package; do
+  grep -qxF "$package" <<<"$tests" || fail "the list for testing lacks $package"
+done <<<"$output"
+echo "1 passed, 0 failed"
