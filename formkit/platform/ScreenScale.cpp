@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QSize>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -38,26 +40,52 @@ QString WhyUnusable(double Scale, QSize OuterSize)
     return {};
 }
 
+// The variables through which a scale was asked for, as they were given: the
+// toolkit multiplies the screens' factors by the global one.
+QString ScaleAskedFor()
+{
+    QStringList Asked;
+    for (const char* Name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (const QByteArray Value = qgetenv(Name); !Value.isEmpty())
+            Asked += QStringLiteral("%1=%2").arg(QLatin1String(Name), QString::fromLocal8Bit(Value));
+    return Asked.isEmpty() ? QStringLiteral("QT_SCALE_FACTOR=unset") : Asked.join(QLatin1String(", "));
+}
+
+// Some versions of the toolkit's painter never draw at fewer screen pixels
+// than logical ones: at a scale below 1 the style paints at full size, cut
+// off by the smaller window.
+bool PainterDrawsBelowOne()
+{
+    QImage Image(1, 1, QImage::Format_ARGB32);
+    Image.setDevicePixelRatio(0.5);
+    const QPainter Painter(&Image);
+    return Painter.deviceTransform().m11() < 1;
+}
+
 } // namespace
 
-void FitScaleToScreen(QSize OuterSize)
+double FitScaleToScreen(QSize OuterSize)
 {
     const QScreen* Primary = QGuiApplication::primaryScreen();
     if (!Primary || OuterSize.isEmpty())
-        return;
+        return 1;
     const double Scale = Primary->devicePixelRatio();
     if (const QString Why = WhyUnusable(Scale, OuterSize); !Why.isEmpty()) {
-        const QByteArray Asked = qgetenv("QT_SCALE_FACTOR");
-        std::fprintf(stderr, "%s: cannot open a window: %s (QT_SCALE_FACTOR=%s)\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(Why),
-                     Asked.isEmpty() ? "unset" : Asked.constData());
+        std::fprintf(stderr, "%s: cannot open a window: %s (%s)\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(Why), qPrintable(ScaleAskedFor()));
         std::_Exit(EXIT_FAILURE);
     }
     const QSize Room = Primary->availableGeometry().size() * Scale;
     const double Fits = std::min(double(Room.width()) / OuterSize.width(), double(Room.height()) / OuterSize.height());
-    if (Fits >= Scale)
-        return;
-    SetWindowScale(std::max(SmallestScale, std::floor(Fits * 4) / 4));
+    const double Wanted = Fits >= Scale ? Scale : std::max(SmallestScale, std::floor(Fits * 4) / 4);
+    if (Wanted >= 1 || PainterDrawsBelowOne()) {
+        if (Wanted != Scale)
+            SetWindowScale(Wanted);
+        return 1;
+    }
+    if (Scale != 1)
+        SetWindowScale(1);
+    return Wanted;
 }
 
 void SetWindowScale(double Scale)

@@ -15,14 +15,6 @@ start_placed() {
   launch_program "$@"
   within "$setup_ms" "the window at rest" settled
 }
-settled() {
-  local before
-  read_window
-  before="$outer_left $outer_top $outer_width $outer_height"
-  sleep 0.5
-  read_window
-  [[ $before == "$outer_left $outer_top $outer_width $outer_height" ]]
-}
 stop_all() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
