@@ -63,12 +63,13 @@ done
 
 # A factor that draws no usable window: one line and status 1, at once.
 start_display
-for factor in 0 -1 0.1 100; do
+# The line names the variable that asked for the factor.
+for asked in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0.1 QT_SCALE_FACTOR=100 QT_SCREEN_SCALE_FACTORS=0.3; do
+  factor=${asked#*=}
   status=0
-  output=$(timeout 10 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$factor" XDG_RUNTIME_DIR="$work" "$1" 2>&1 >/dev/null) ||
-    status=$?
-  [[ $status == 1 ]] || fail "QT_SCALE_FACTOR=$factor: status $status, said: $output"
-  [[ $output == "tormelsang: cannot open a window: the scale factor $factor "*"(QT_SCALE_FACTOR=$factor)" ]] ||
-    fail "QT_SCALE_FACTOR=$factor: said: $output"
+  output=$(timeout 10 env -u QT_QPA_PLATFORM "$asked" XDG_RUNTIME_DIR="$work" "$1" 2>&1 >/dev/null) || status=$?
+  [[ $status == 1 ]] || fail "$asked: status $status, said: $output"
+  [[ $output == "tormelsang: cannot open a window: the scale factor $factor "*"($asked)" ]] ||
+    fail "$asked: said: $output"
 done
 echo "1 passed, 0 failed"
