@@ -81,9 +81,10 @@ void TForm::closeEvent(QCloseEvent* Event)
 
 void TForm::setVisible(bool Visible)
 {
+    const QPoint Placed = pos();
     QWidget::setVisible(Visible);
     if (Visible && windowHandle())
-        FOuterSizeFit->Shown(*windowHandle(), ButtonsRight());
+        FOuterSizeFit->Shown(*windowHandle(), Placed, ButtonsRight());
 }
 
 void TForm::moveEvent(QMoveEvent* Event)

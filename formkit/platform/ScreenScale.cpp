@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QScreen>
 #include <QSize>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -40,8 +38,8 @@ QString WhyUnusable(double Scale, QSize OuterSize)
     return {};
 }
 
-// The variables through which a scale was asked for, as they were given: the
-// toolkit multiplies the screens' factors by the global one.
+// The variables through which a scale was asked for, as they were given: Qt
+// multiplies the screens' factors by the global one.
 QString ScaleAskedFor()
 {
     QStringList Asked;
@@ -49,17 +47,6 @@ QString ScaleAskedFor()
         if (const QByteArray Value = qgetenv(Name); !Value.isEmpty())
             Asked += QStringLiteral("%1=%2").arg(QLatin1String(Name), QString::fromLocal8Bit(Value));
     return Asked.isEmpty() ? QStringLiteral("QT_SCALE_FACTOR=unset") : Asked.join(QLatin1String(", "));
-}
-
-// Some versions of the toolkit's painter never draw at fewer screen pixels
-// than logical ones: at a scale below 1 the style paints at full size, cut
-// off by the smaller window.
-bool PainterDrawsBelowOne()
-{
-    QImage Image(1, 1, QImage::Format_ARGB32);
-    Image.setDevicePixelRatio(0.5);
-    const QPainter Painter(&Image);
-    return Painter.deviceTransform().m11() < 1;
 }
 
 } // namespace
@@ -78,11 +65,16 @@ double FitScaleToScreen(QSize OuterSize)
     const QSize Room = Primary->availableGeometry().size() * Scale;
     const double Fits = std::min(double(Room.width()) / OuterSize.width(), double(Room.height()) / OuterSize.height());
     const double Wanted = Fits >= Scale ? Scale : std::max(SmallestScale, std::floor(Fits * 4) / 4);
-    if (Wanted >= 1 || PainterDrawsBelowOne()) {
+    if (Wanted >= 1) {
         if (Wanted != Scale)
             SetWindowScale(Wanted);
         return 1;
     }
+    // Below 1 the window lays itself out smaller on a window drawn at full
+    // scale: the painter of Qt 6.4 never draws at fewer screen pixels than
+    // logical ones, and showed only the window's background; where a later
+    // one does, what assistive technology is told of the controls' places
+    // stays in logical pixels. Laid out, every place is a whole screen pixel.
     if (Scale != 1)
         SetWindowScale(1);
     return Wanted;

@@ -9,8 +9,8 @@ class QSize;
 // scale, says why in one line and ends the program with a failure status;
 // where the window would not fit the screen's free area whole, scales every
 // window down, in quarter steps, until it does. Returns the scale that the
-// window must lay itself out at (see LayOutAtScale), 1 where the toolkit
-// draws the scale: below 1, some versions of the toolkit cannot. Called
+// window must lay itself out at (see LayOutAtScale): a scale below 1, which
+// Qt then leaves to it; 1 where Qt draws the scale. Called
 // before the window is first shown.
 double FitScaleToScreen(QSize OuterSize);
 

@@ -21,10 +21,16 @@ stop_all() {
   pids=()
 }
 
-# screen | arguments | outer place and size, client size where -geometry gives one
+# screen | arguments | outer place and size, client size where -geometry gives
+# one: where it gives no place, the design's holds; where it gives one side,
+# the other is the design's.
 for case in "1280x1024 | -geometry +600+500 | 600,500 579x453" \
             "1280x1024 | -geometry 640x480+20+30 | 20,30 client 640x480" \
-            "1024x768 | -geometry +600+500 | 445,315 579x453"; do
+            "1024x768 | -geometry +600+500 | 445,315 579x453" \
+            "1280x1024 | -geometry 579x453+50+50 | 50,50 client 579x453" \
+            "1280x1024 | -geometry 579x453 | 307,110 client 579x453" \
+            "1280x1024 | -geometry 100x | 307,110 client 100x428" \
+            "1280x1024 | -geometry 0x0 | 307,110 client 1x1"; do
   IFS='|' read -r size arguments expected <<<"$case"
   start_display "${size// /}"
   # shellcheck disable=SC2086 # the arguments are words
