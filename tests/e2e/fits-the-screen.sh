@@ -10,16 +10,19 @@ takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 # screen size, the scale it is drawn at, where the window's frame must stand,
-# and the scale asked for
+# and the settings that ask for a scale (Qt 6.8 takes no screen factor below
+# 1, Qt 6.4 does)
 for case in "1024x768 1 307,110" "800x600 1 221,110" "640x480 1 61,27" \
             "800x440 0.75 230,83" "400x300 0.5 110,55" "290x227 0.5 0,0" \
-            "1024x768 0.75 230,83 QT_SCALE_FACTOR=0.75" "1024x768 0.6 184,66 QT_SCREEN_SCALE_FACTORS=0.6"; do
+            "1024x768 0.75 230,83 QT_SCALE_FACTOR=0.75" \
+            "1024x768 0.75 230,83 QT_SCALE_FACTOR=0.5 QT_SCREEN_SCALE_FACTORS=1.5"; do
   read -r size scale place asked <<<"$case"
   what="$size${asked:+ $asked}"
   # The design's outer size at that scale, each edge rounded.
   outer=$(awk -v s="$scale" 'BEGIN {printf "%dx%d", int(579 * s + 0.5), int(453 * s + 0.5)}')
   start_display "$size"
-  launch_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ${asked:+"$asked"} "$1"
+  # shellcheck disable=SC2086 # the settings are words
+  launch_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 $asked "$1"
   within "$setup_ms" "$what: the window at rest" settled
   read_controls
   read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')

@@ -70,7 +70,7 @@ done
 # A factor that draws no usable window: one line and status 1, at once.
 start_display
 # The line names the variable that asked for the factor.
-for asked in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0.1 QT_SCALE_FACTOR=100 QT_SCREEN_SCALE_FACTORS=0.3; do
+for asked in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0.1 QT_SCALE_FACTOR=100 QT_SCREEN_SCALE_FACTORS=100; do
   factor=${asked#*=}
   status=0
   output=$(timeout 10 env -u QT_QPA_PLATFORM "$asked" XDG_RUNTIME_DIR="$work" "$1" 2>&1 >/dev/null) || status=$?
