@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A held Return or Space clicks the focused Start once, however long it is
 # held and whether or not a game is playing; a separate press nests a new
-# game. The X server repeats a held key after 660 ms, 25 times a second.
+# game, however it overlaps another. A key held across a change of focus, or
+# pressed before the window had it, clicks nothing more. The X server
+# repeats a held key after 660 ms, 25 times a second.
 set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
@@ -68,10 +70,15 @@ games_during() {
   wait "$steps" || fail "the steps $* failed"
   echo "$games"
 }
+# Another program's window, out of the way, to take the focus.
+xmessage -geometry +0+0 elsewhere >"$work/xmessage.log" 2>&1 &
+pids+=($!)
+other_window() { other=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n 1) && [[ -n $other ]]; }
+within "$setup_ms" "another program's window" other_window
 focus_away_and_back() {
-  xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+  xdotool windowactivate --sync "$other"
   sleep 0.3
-  xdotool windowfocus --sync "$window"
+  xdotool windowactivate --sync "$window"
 }
 # Without --sync, which waits for a motion that a pointer already there
 # never makes.
