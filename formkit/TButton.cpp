@@ -1,6 +1,9 @@
 #include "TButton.h"
 
+#include "platform/KeysDown.h"
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <stdexcept>
 
@@ -43,41 +46,95 @@ bool IsEnter(int Key)
     return Key == Qt::Key_Return || Key == Qt::Key_Enter;
 }
 
+bool IsClickKey(int Key)
+{
+    return IsEnter(Key) || Key == Qt::Key_Space;
+}
+
 } // namespace
 
 // A held key repeats its press. Some platforms flag the repeats; on X11 the
 // application asks the server to send them as presses without releases,
-// which a game's pauses cannot tear apart: a press of the key that is down
-// is a repeat.
+// which a game's pauses cannot tear apart: a press of a key that is down is
+// a repeat. Each clicking key counts on its own, so that presses that
+// overlap click once each: Return and Enter as they go down, Space as it
+// comes up.
 void TButton::keyPressEvent(QKeyEvent* Event)
 {
     const int Key = Event->key();
-    if (!IsEnter(Key) && Key != Qt::Key_Space) {
+    if (!IsClickKey(Key)) {
         QPushButton::keyPressEvent(Event);
         return;
     }
-    if (Event->isAutoRepeat() || Key == FHeldKey) {
-        Event->accept();
+    Event->accept();
+    if (Event->isAutoRepeat() || FPressed.contains(Key) || FDownBeforeFocus.contains(Event->nativeScanCode()))
+        return;
+    if (IsEnter(Key) && (Event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(Event);
         return;
     }
-    FHeldKey = Key;
-    if (IsEnter(Key) && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+    FPressed.insert(Key);
+    if (IsEnter(Key)) {
+        Click();
         return;
     }
-    QPushButton::keyPressEvent(Event);
+    setDown(true);
 }
 
 void TButton::keyReleaseEvent(QKeyEvent* Event)
 {
-    if (!Event->isAutoRepeat() && Event->key() == FHeldKey)
-        FHeldKey = 0;
-    QPushButton::keyReleaseEvent(Event);
+    const int Key = Event->key();
+    if (!IsClickKey(Key)) {
+        QPushButton::keyReleaseEvent(Event);
+        return;
+    }
+    Event->accept();
+    if (Event->isAutoRepeat())
+        return;
+    FDownBeforeFocus.remove(Event->nativeScanCode());
+    if (!FPressed.remove(Key) || Key != Qt::Key_Space)
+        return;
+    setDown(FMouseDown);
+    Click();
+}
+
+// A press of the button, and its release over it, click as Qt has
+// it; the button stays down while a key holds it.
+void TButton::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::LeftButton)
+        FMouseDown = true;
+    QPushButton::mousePressEvent(Event);
+}
+
+void TButton::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::LeftButton)
+        FMouseDown = false;
+    QPushButton::mouseReleaseEvent(Event);
+    if (FPressed.contains(Qt::Key_Space))
+        setDown(true);
+}
+
+// A key counts only from a press that the button saw with the focus: one
+// still down as the focus comes back, held since before, repeats presses
+// and comes up in its own time, and clicks nothing.
+void TButton::focusInEvent(QFocusEvent* Event)
+{
+    FDownBeforeFocus = KeysDownNow();
+    QPushButton::focusInEvent(Event);
 }
 
 // The release of a key held as the focus leaves goes elsewhere.
 void TButton::focusOutEvent(QFocusEvent* Event)
 {
-    FHeldKey = 0;
+    FPressed.clear();
     QPushButton::focusOutEvent(Event);
+}
+
+// The click of Qt's own ends by letting the button up, which would
+// drop a press of Space or the mouse that holds it down meanwhile.
+void TButton::Click()
+{
+    emit clicked();
 }

@@ -2,6 +2,7 @@
 
 #include "TButton.h"
 #include "platform/DesignFont.h"
+#include "platform/LayoutScale.h"
 #include "platform/ScreenScale.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRole.h"
@@ -21,9 +22,13 @@ void TForm::Loaded(const TEventHandlers& Published)
 {
     ApplyDesignFontHeight(*this);
     FOuterSizeFit->SetOuterSize(size());
-    FitScaleToScreen(FOuterSizeFit->OuterSize());
+    const double LaidOutAt = FitScaleToScreen(FOuterSizeFit->OuterSize());
     for (TComponent* Owned : Components())
         Owned->Loaded(Published);
+    if (LaidOutAt != 1) {
+        LayOutAtScale(*this, LaidOutAt);
+        FOuterSizeFit->SetOuterSize(size());
+    }
     ChooseFaceThatFits(*this);
     // The description places the window with dynamic properties: a form's own
     // geometry keeps only its size. The place is relative to the primary
@@ -32,7 +37,8 @@ void TForm::Loaded(const TEventHandlers& Published)
     const QVariant Top = property("Top");
     const QScreen* Primary = QGuiApplication::primaryScreen();
     if (Left.isValid() && Top.isValid())
-        move(PlaceOnScreen(QPoint(Left.toInt(), Top.toInt()) + (Primary ? Primary->geometry().topLeft() : QPoint()),
+        move(PlaceOnScreen(QPoint(Left.toInt(), Top.toInt()) * LaidOutAt +
+                               (Primary ? Primary->geometry().topLeft() : QPoint()),
                            FOuterSizeFit->OuterSize(), ButtonsRight()));
 }
 
@@ -75,9 +81,10 @@ void TForm::closeEvent(QCloseEvent* Event)
 
 void TForm::setVisible(bool Visible)
 {
+    const QPoint Placed = pos();
     QWidget::setVisible(Visible);
     if (Visible && windowHandle())
-        FOuterSizeFit->Shown(*windowHandle(), ButtonsRight());
+        FOuterSizeFit->Shown(*windowHandle(), Placed, ButtonsRight());
 }
 
 void TForm::moveEvent(QMoveEvent* Event)

@@ -38,26 +38,46 @@ QString WhyUnusable(double Scale, QSize OuterSize)
     return {};
 }
 
+// The variables through which a scale was asked for, as they were given: Qt
+// multiplies the screens' factors by the global one.
+QString ScaleAskedFor()
+{
+    QStringList Asked;
+    for (const char* Name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (const QByteArray Value = qgetenv(Name); !Value.isEmpty())
+            Asked += QStringLiteral("%1=%2").arg(QLatin1String(Name), QString::fromLocal8Bit(Value));
+    return Asked.isEmpty() ? QStringLiteral("QT_SCALE_FACTOR=unset") : Asked.join(QLatin1String(", "));
+}
+
 } // namespace
 
-void FitScaleToScreen(QSize OuterSize)
+double FitScaleToScreen(QSize OuterSize)
 {
     const QScreen* Primary = QGuiApplication::primaryScreen();
     if (!Primary || OuterSize.isEmpty())
-        return;
+        return 1;
     const double Scale = Primary->devicePixelRatio();
     if (const QString Why = WhyUnusable(Scale, OuterSize); !Why.isEmpty()) {
-        const QByteArray Asked = qgetenv("QT_SCALE_FACTOR");
-        std::fprintf(stderr, "%s: cannot open a window: %s (QT_SCALE_FACTOR=%s)\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(Why),
-                     Asked.isEmpty() ? "unset" : Asked.constData());
+        std::fprintf(stderr, "%s: cannot open a window: %s (%s)\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(Why), qPrintable(ScaleAskedFor()));
         std::_Exit(EXIT_FAILURE);
     }
     const QSize Room = Primary->availableGeometry().size() * Scale;
     const double Fits = std::min(double(Room.width()) / OuterSize.width(), double(Room.height()) / OuterSize.height());
-    if (Fits >= Scale)
-        return;
-    SetWindowScale(std::max(SmallestScale, std::floor(Fits * 4) / 4));
+    const double Wanted = Fits >= Scale ? Scale : std::max(SmallestScale, std::floor(Fits * 4) / 4);
+    if (Wanted >= 1) {
+        if (Wanted != Scale)
+            SetWindowScale(Wanted);
+        return 1;
+    }
+    // Below 1 the window lays itself out smaller on a window drawn at full
+    // scale: the painter of Qt 6.4 never draws at fewer screen pixels than
+    // logical ones, and showed only the window's background; where a later
+    // one does, what assistive technology is told of the controls' places
+    // stays in logical pixels. Laid out, every place is a whole screen pixel.
+    if (Scale != 1)
+        SetWindowScale(1);
+    return Wanted;
 }
 
 void SetWindowScale(double Scale)

@@ -8,9 +8,11 @@ class QSize;
 // Where no usable window of OuterSize can be drawn at the primary screen's
 // scale, says why in one line and ends the program with a failure status;
 // where the window would not fit the screen's free area whole, scales every
-// window down, in quarter steps, until it does. Called before the window is
-// first shown.
-void FitScaleToScreen(QSize OuterSize);
+// window down, in quarter steps, until it does. Returns the scale that the
+// window must lay itself out at (see LayOutAtScale): a scale below 1, which
+// Qt then leaves to it; 1 where Qt draws the scale. Called
+// before the window is first shown.
+double FitScaleToScreen(QSize OuterSize);
 
 // Draws every window at Scale from now on; for windows not yet shown.
 void SetWindowScale(double Scale);

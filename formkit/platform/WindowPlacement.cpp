@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include "GeometryOption.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -39,18 +42,45 @@ QPoint PlaceOnScreen(QPoint Wanted, QSize Outer, int Needed)
 }
 
 // Qt applies the command line's -geometry as it shows the first window: only
-// then is it known where the window was asked to go.
-void OuterSizeFit::Shown(QWindow& Window, int Needed)
+// then is it known where the window was asked to go. A size it applies moves
+// the client area to where the frame was to go.
+void OuterSizeFit::Shown(QWindow& Window, QPoint Placed, int Needed)
 {
     if (FAsked)
         return;
-    FAsked = QRect(Window.framePosition(), Window.size());
+    const TGeometryAsked Asked = GeometryAsked();
+    const QPoint Shown = Window.framePosition();
+    FAsked = QRect(QPoint(Asked.Left ? Shown.x() : Placed.x(), Asked.Top ? Shown.y() : Placed.y()), Window.size());
+    FSizeAsked.setFlag(Qt::Horizontal, Asked.Width);
+    FSizeAsked.setFlag(Qt::Vertical, Asked.Height);
+    FNeeded = Needed;
+    Window.installEventFilter(this);
     Fit(Window, Needed);
 }
 
+// A window that the window manager frames where it stands does not move: it
+// learns its frame by the time it is first exposed.
+bool OuterSizeFit::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (auto* Window = qobject_cast<QWindow*>(Watched); Window && Event->type() == QEvent::Expose)
+        Fit(*Window, FNeeded);
+    return QObject::eventFilter(Watched, Event);
+}
+
+// Qt and the window manager may each take a place asked for as the frame's
+// or as the client's, and not always alike: where the window lands
+// elsewhere, it is asked again, off by as much as it missed.
 void OuterSizeFit::Moved(QWindow& Window, int Needed)
 {
     Fit(Window, Needed);
+    if (!FFitted || FFitRetries <= 0)
+        return;
+    const QPoint Missed = FFitted->topLeft() - Window.framePosition();
+    if (Missed.isNull())
+        return;
+    --FFitRetries;
+    FFitRequest.translate(Missed);
+    Window.setGeometry(FFitRequest);
 }
 
 // The window's position the window manager reports before it has decorated
@@ -66,9 +96,15 @@ void OuterSizeFit::Fit(QWindow& Window, int Needed)
     const QMargins Frame = Window.frameMargins();
     if (Frame.isNull() || std::min({Frame.left(), Frame.top(), Frame.right(), Frame.bottom()}) < 0)
         return;
-    FFitted = true;
+    Window.removeEventFilter(this);
     // A size given with -geometry is the client area's, as X11 has it.
-    const QSize Client = FAsked->size() == FOuterSize ? FOuterSize.shrunkBy(Frame) : FAsked->size();
-    Window.resize(Client);
-    Window.setFramePosition(PlaceOnScreen(FAsked->topLeft(), Client.grownBy(Frame), Needed));
+    const QSize Designed = FOuterSize.shrunkBy(Frame);
+    const QSize Client(FSizeAsked & Qt::Horizontal ? FAsked->width() : Designed.width(),
+                       FSizeAsked & Qt::Vertical ? FAsked->height() : Designed.height());
+    // The client's place, not the frame's: a size that -geometry applied has
+    // left Qt placing the client, and a frame place then goes unheard.
+    const QPoint FramePlace = PlaceOnScreen(FAsked->topLeft(), Client.grownBy(Frame), Needed);
+    FFitted = QRect(FramePlace, Client);
+    FFitRequest = QRect(FramePlace + QPoint(Frame.left(), Frame.top()), Client);
+    Window.setGeometry(FFitRequest);
 }

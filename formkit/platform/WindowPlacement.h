@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,17 +18,20 @@ QPoint PlaceOnScreen(QPoint Wanted, QSize Outer, int Needed);
 // The designed size includes the frame, which the window manager reports
 // only once it has decorated the window, and the command line's -geometry
 // comes in as the window is first shown: the window is fitted to both once
-// both are known.
-class OuterSizeFit {
+// both are known. What -geometry leaves, place or size, is the design's.
+class OuterSizeFit : public QObject {
 public:
     // The designed size, as the window's description is read.
     void SetOuterSize(QSize Outer) { FOuterSize = Outer; }
     QSize OuterSize() const { return FOuterSize; }
 
-    // Tell it of the window's first show and of each move, with what must
-    // show (see PlaceOnScreen).
-    void Shown(QWindow& Window, int Needed);
+    // Tell it of the window's first show, with the frame's place before it,
+    // and of each move, with what must show (see PlaceOnScreen).
+    void Shown(QWindow& Window, QPoint Placed, int Needed);
     void Moved(QWindow& Window, int Needed);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Fit(QWindow& Window, int Needed);
@@ -36,5 +40,12 @@ private:
     // Where the frame was asked to go, and the size asked for, as the window
     // was first shown: the design's place, or the command line's -geometry.
     std::optional<QRect> FAsked;
-    bool FFitted = false;
+    // The axes along which -geometry gave the size.
+    Qt::Orientations FSizeAsked;
+    int FNeeded = 0;
+    // Once fitted: the frame's place and the client's size, and the client's
+    // geometry last asked of Qt.
+    std::optional<QRect> FFitted;
+    QRect FFitRequest;
+    int FFitRetries = 2;
 };

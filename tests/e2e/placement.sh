@@ -15,24 +15,22 @@ start_placed() {
   launch_program "$@"
   within "$setup_ms" "the window at rest" settled
 }
-settled() {
-  local before
-  read_window
-  before="$outer_left $outer_top $outer_width $outer_height"
-  sleep 0.5
-  read_window
-  [[ $before == "$outer_left $outer_top $outer_width $outer_height" ]]
-}
 stop_all() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   pids=()
 }
 
-# screen | arguments | outer place and size, client size where -geometry gives one
+# screen | arguments | outer place and size, client size where -geometry gives
+# one: where it gives no place, the design's holds; where it gives one side,
+# the other is the design's.
 for case in "1280x1024 | -geometry +600+500 | 600,500 579x453" \
             "1280x1024 | -geometry 640x480+20+30 | 20,30 client 640x480" \
-            "1024x768 | -geometry +600+500 | 445,315 579x453"; do
+            "1024x768 | -geometry +600+500 | 445,315 579x453" \
+            "1280x1024 | -geometry 579x453+50+50 | 50,50 client 579x453" \
+            "1280x1024 | -geometry 579x453 | 307,110 client 579x453" \
+            "1280x1024 | -geometry 100x | 307,110 client 100x428" \
+            "1280x1024 | -geometry 0x0 | 307,110 client 1x1"; do
   IFS='|' read -r size arguments expected <<<"$case"
   start_display "${size// /}"
   # shellcheck disable=SC2086 # the arguments are words
@@ -71,12 +69,13 @@ done
 
 # A factor that draws no usable window: one line and status 1, at once.
 start_display
-for factor in 0 -1 0.1 100; do
+# The line names the variable that asked for the factor.
+for asked in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0.1 QT_SCALE_FACTOR=100 QT_SCREEN_SCALE_FACTORS=100; do
+  factor=${asked#*=}
   status=0
-  output=$(timeout 10 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$factor" XDG_RUNTIME_DIR="$work" "$1" 2>&1 >/dev/null) ||
-    status=$?
-  [[ $status == 1 ]] || fail "QT_SCALE_FACTOR=$factor: status $status, said: $output"
-  [[ $output == "tormelsang: cannot open a window: the scale factor $factor "*"(QT_SCALE_FACTOR=$factor)" ]] ||
-    fail "QT_SCALE_FACTOR=$factor: said: $output"
+  output=$(timeout 10 env -u QT_QPA_PLATFORM "$asked" XDG_RUNTIME_DIR="$work" "$1" 2>&1 >/dev/null) || status=$?
+  [[ $status == 1 ]] || fail "$asked: status $status, said: $output"
+  [[ $output == "tormelsang: cannot open a window: the scale factor $factor "*"($asked)" ]] ||
+    fail "$asked: said: $output"
 done
 echo "1 passed, 0 failed"

@@ -166,6 +166,16 @@ read_window() {
   outer_top=$((cy - frame_top))
 }
 framed() { [[ $(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null) == *=* ]]; }
+# The framed window stays put for half a second: a window that passes a place
+# on the way elsewhere has not settled there.
+settled() {
+  local before
+  read_window
+  before="$outer_left $outer_top $outer_width $outer_height"
+  sleep 0.5
+  read_window
+  [[ $before == "$outer_left $outer_top $outer_width $outer_height" ]]
+}
 at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]]; }
 
 # Starts the program (settings for its environment, then the command) and
