@@ -2,7 +2,7 @@
 # documents, where Debian keeps them, and the package's settings.
 include(GNUInstallDirs)
 
-set(APP_ID org.tormelsang.tormelsang)
+set(APP_ID ${TORMELSANG_APP_ID})
 
 # Where Debian puts games.
 install(TARGETS tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
@@ -16,6 +16,13 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml DESTINATION ${C
         COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT ${TORMELSANG_COMPONENT})
+# Beside the scalable icon, the sizes a panel or a menu asks for, the
+# smallest drawn again on the pixel grid: a theme takes a picture of the
+# size it needs before it scales one.
+foreach(size ${TORMELSANG_ICON_SIZES})
+  install(FILES icons/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${APP_ID}.png COMPONENT ${TORMELSANG_COMPONENT})
+endforeach()
 
 # The manual pages, English and German, name the version they describe.
 configure_file(tormelsang.6.in man/man6/tormelsang.6 @ONLY)
