@@ -3,10 +3,12 @@
 # GNOME's mutter and Plasma's KWin, each started for the test as openbox and
 # weston are: on X11 as the window manager of the test's X server, on
 # Wayland headless, with a screen of 1280x1024. desktop (mutter or kwin) says
-# which. Builds on the X11 session's helpers. Sourced, not run.
+# which; openbox, the other tests' window manager, for a comparison. Builds
+# on the X11 session's helpers. Sourced, not run.
+# shellcheck source=tests/e2e/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-[[ ${desktop:-} == mutter || ${desktop:-} == kwin ]] || fail "no desktop named: ${desktop:-}"
+[[ ${desktop:-} =~ ^(mutter|kwin|openbox)$ ]] || fail "no desktop named: ${desktop:-}"
 app_id=org.tormelsang.tormelsang
 title='kolvan 12 ; Tormelsang'
 wm_log=$work/$desktop.log
@@ -31,7 +33,7 @@ kwin() {
   "$work/$binary" "$@"
 }
 
-start_window_manager() {
+[[ $desktop == openbox ]] || start_window_manager() {
   case $desktop in
     mutter) mutter --x11 --replace --sm-disable >"$wm_log" 2>&1 & ;;
     # Compositing on, as Plasma has it: drawn by OpenGL, on a software
@@ -39,6 +41,19 @@ start_window_manager() {
     kwin) KWIN_COMPOSE=O kwin kwin_x11 --replace >"$wm_log" 2>&1 & ;;
   esac
   pids+=($!)
+}
+
+# A compositor shows a new window some frames after it maps, mutter with an
+# animation: the program is watched once the screen shows Panel1 at rest, as
+# the window around it, twice in a row.
+start_drawn() {
+  start_program "$1"
+  within "$setup_ms" "the window drawn on the screen" drawn
+}
+at_rest() { snap; [[ $(face_of 1) == "$(window_colour)" ]] && echo "$(face_of 1) $(bevel_of 1)"; }
+drawn() {
+  local before
+  before=$(at_rest) && sleep 0.2 && [[ $(at_rest) == "$before" ]]
 }
 
 # The compositor headless, on Wayland only, with a session bus of the test's

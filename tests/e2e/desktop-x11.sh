@@ -9,19 +9,6 @@ desktop=$1
 source "$(dirname "$0")/desktop-session.sh"
 source "$here/hold-a-key.sh"
 
-# A compositor shows a new window some frames after it maps, mutter with an
-# animation: the program is watched once the screen shows Panel1 at rest, as
-# the window around it, twice in a row.
-start_drawn() {
-  start_program "$1"
-  within "$setup_ms" "the window drawn on the screen" drawn
-}
-at_rest() { snap; [[ $(face_of 1) == "$(window_colour)" ]] && echo "$(face_of 1) $(bevel_of 1)"; }
-drawn() {
-  local before
-  before=$(at_rest) && sleep 0.2 && [[ $(at_rest) == "$before" ]]
-}
-
 start_display 1280x1024
 start_drawn "$2"
 [[ "$outer_left,$outer_top" == "307,110" ]] || fail "window placed at $outer_left,$outer_top"

@@ -25,8 +25,8 @@ run() {
 refused=(
   "scripts/install-packages --bogus --list | usage: scripts/install-packages [--windows] [--tests] [--list]"
   "scripts/install-packages --list extra   | usage: scripts/install-packages [--windows] [--tests] [--list]"
-  "scripts/bench --bogus                   | usage: scripts/bench [--linux]"
-  "scripts/bench --linux extra             | usage: scripts/bench [--linux]"
+  "scripts/bench --bogus                   | usage: scripts/bench [--linux | --screen]"
+  "scripts/bench --linux extra             | usage: scripts/bench [--linux | --screen]"
   "scripts/check-style --bogus             | usage: scripts/check-style"
   "scripts/package --bogus                 | usage: scripts/package [--install | --source]"
   "scripts/package --source extra          | usage: scripts/package [--install | --source]"
