@@ -23,7 +23,7 @@ for picture in "$here"/../../packaging/icons/*.png; do
   cp "$picture" "$work/share/icons/hicolor/${size}x$size/apps/$app_id.png"
 done
 export XDG_DATA_DIRS=$work/share:/usr/share
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
 
 # KWin's binary carries a file capability (cap_sys_resource), which a
 # sandbox without it refuses to execute; a copy does without.
