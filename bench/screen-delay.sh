@@ -6,8 +6,10 @@
 # run by scripts/bench --screen.
 #   bench/screen-delay.sh PROGRAM
 set -euo pipefail
-program=$(realpath "$1")
 bench=$(dirname "$0")
+source "$bench/../tests/support/script.sh"
+takes "PROGRAM" "$@"
+program=$(realpath "$1")
 echo "Screen delay of a lit place, one whole game each (ms; due: the click plus the game's own times)"
 printf '%-28s %7s %7s %7s %7s %7s %7s\n' "window manager on Xvfb" lights "late" "late" "shown" "shown" "shown"
 printf '%-28s %7s %7s %7s %7s %7s %7s\n' "" "" median max median min max

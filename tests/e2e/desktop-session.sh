@@ -44,16 +44,29 @@ kwin() {
 }
 
 # A compositor shows a new window some frames after it maps, mutter with an
-# animation: the program is watched once the screen shows Panel1 at rest, as
-# the window around it, twice in a row.
+# animation: the program is watched once the window manager has given it the
+# focus, as it gives a new window, and the screen shows Panel1 at rest, as the
+# window around it, twice in a row.
 start_drawn() {
   start_program "$1"
+  within "$setup_ms" "the window focused" focused
   within "$setup_ms" "the window drawn on the screen" drawn
 }
+focused() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '%#x' "$window")" ]]; }
 at_rest() { snap; [[ $(face_of 1) == "$(window_colour)" ]] && echo "$(face_of 1) $(bevel_of 1)"; }
 drawn() {
   local before
   before=$(at_rest) && sleep 0.2 && [[ $(at_rest) == "$before" ]]
+}
+
+# The pointer comes to rest on Start before it clicks, as a user's does:
+# under mutter about one click in ten that came with the pointer's arrival
+# was lost, the window focused and the pointer on Start (Qt 6.4, mutter 43).
+click_start() {
+  local s
+  read -ra s <<<"${control[Start]}"
+  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) sleep 0.3 click 1
+  clicked=$(now_ms)
 }
 
 # The compositor headless, on Wayland only, with a session bus of the test's

@@ -7,6 +7,8 @@
 # sent as the window's close button sends it, waits for the game and then
 # ends the program with status 0. $2: the program.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "mutter|kwin PROGRAM" "$@"
 desktop=$1
 source "$(dirname "$0")/desktop-session.sh"
 

@@ -5,6 +5,8 @@
 # screen, a close during a game waits for it, and a held key starts one game.
 # $2: the program.
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "mutter|kwin PROGRAM" "$@"
 desktop=$1
 source "$(dirname "$0")/desktop-session.sh"
 source "$here/hold-a-key.sh"
