@@ -2,20 +2,44 @@
 # documents, where Debian keeps them, and the package's settings.
 include(GNUInstallDirs)
 
-set(APP_ID org.tormelsang.tormelsang)
+set(APP_ID ${TORMELSANG_APP_ID})
 
 # Where Debian puts games.
 install(TARGETS tormelsang RUNTIME DESTINATION games COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${TORMELSANG_COMPONENT})
-# Software centres want a homepage, and the project has none of its own:
-# whoever publishes the package names one. The default's reserved domain
-# leads nowhere.
-set(TORMELSANG_HOMEPAGE "https://tormelsang.invalid/" CACHE STRING "The homepage the AppStream metainfo names")
+# Software centres show a homepage and a screenshot, and the project has no
+# address of its own for either: whoever publishes the package names them,
+# the screenshot being docs/window.png where they put it. By default the
+# metainfo names neither, so that no validator or software centre reaches
+# for an address that leads nowhere.
+set(TORMELSANG_HOMEPAGE "" CACHE STRING "The homepage the AppStream metainfo names, if any")
+# A build folder configured before keeps the reserved domain that once stood
+# here by default.
+if(TORMELSANG_HOMEPAGE STREQUAL "https://tormelsang.invalid/")
+  set_property(CACHE TORMELSANG_HOMEPAGE PROPERTY VALUE "")
+endif()
+set(TORMELSANG_SCREENSHOT "" CACHE STRING "The address of a picture of the window the metainfo names, if any")
+set(METAINFO_ADDRESSES "")
+if(TORMELSANG_HOMEPAGE)
+  string(APPEND METAINFO_ADDRESSES "\n  <url type=\"homepage\">${TORMELSANG_HOMEPAGE}</url>")
+endif()
+if(TORMELSANG_SCREENSHOT)
+  string(APPEND METAINFO_ADDRESSES "\n  <screenshots>\n    <screenshot type=\"default\">\n"
+         "      <caption>The eight places round the rhyme, one of them lit</caption>\n"
+         "      <image>${TORMELSANG_SCREENSHOT}</image>\n    </screenshot>\n  </screenshots>")
+endif()
 configure_file(${APP_ID}.metainfo.xml ${APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT ${TORMELSANG_COMPONENT})
+# Beside the scalable icon, the sizes a panel or a menu asks for, the
+# smallest drawn again on the pixel grid: a theme takes a picture of the
+# size it needs before it scales one.
+foreach(size ${TORMELSANG_ICON_SIZES})
+  install(FILES icons/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${APP_ID}.png COMPONENT ${TORMELSANG_COMPONENT})
+endforeach()
 
 # The manual pages, English and German, name the version they describe.
 configure_file(tormelsang.6.in man/man6/tormelsang.6 @ONLY)
@@ -78,6 +102,18 @@ string(REGEX MATCH "qt6-base(-private)?-abi \\(= [^)]+\\)" qt_abi "${qt_provides
 if(NOT qt_abi)
   message(FATAL_ERROR "Qt's library names no version of its interface: ${qt_provides}")
 endif()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, ${qt_abi}")
+# Where the library's symbols already demand that version, the package's
+# computed dependencies name it, and once is enough.
+file(GLOB qt_symbols /var/lib/dpkg/info/libqt6core6*.symbols)
+set(qt_demanded)
+if(qt_symbols)
+  file(STRINGS ${qt_symbols} qt_demanded REGEX "qt6-base")
+endif()
+string(FIND "${qt_demanded}" "${qt_abi}" qt_abi_demanded)
+if(qt_abi_demanded EQUAL -1)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, ${qt_abi}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+endif()
 # Without it a Wayland session runs the program through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

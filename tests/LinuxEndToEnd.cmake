@@ -19,6 +19,19 @@ endforeach()
 set_tests_properties(e2e_play-a-game e2e_close-during-a-game e2e_wayland-play-a-game e2e_held-keys
                      PROPERTIES RUN_SERIAL ON)
 
+# The desktops' own window managers and compositors, GNOME's mutter and
+# Plasma's KWin, on X11 and on Wayland. On X11 they composite and time the
+# game on the screen, a renderer in software drawing every frame: nothing
+# else may take the processors from them.
+foreach(desktop mutter kwin)
+  foreach(display x11 wayland)
+    add_test(NAME e2e_${desktop}-${display}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop-${display}.sh ${desktop} $<TARGET_FILE:tormelsang>)
+    set_tests_properties(e2e_${desktop}-${display} PROPERTIES TIMEOUT 150 PROCESSORS 2 LABELS display)
+  endforeach()
+  set_tests_properties(e2e_${desktop}-x11 PROPERTIES RUN_SERIAL ON)
+endforeach()
+
 # What users get is an optimised build: installed, packaged, judged. In a
 # debug configuration (the sanitizers' among them) these report themselves
 # skipped, whichever generator chose the configuration: bash runs the script

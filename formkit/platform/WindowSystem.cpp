@@ -1,5 +1,6 @@
 #include "WindowSystem.h"
 
+#include "DesktopIdentity.h"
 #ifdef FORMKIT_X11
 #include "x11/WindowDestroyedWatch.h"
 #include "x11/X11KeyRepeat.h"
@@ -14,6 +15,7 @@ WindowSystem::WindowSystem([[maybe_unused]] QApplication& QtApplication)
     // and only fail once a window is made.
     if (!QGuiApplication::primaryScreen())
         qFatal("no screens available");
+    TellTheDesktopWhoWeAre();
 #ifdef FORMKIT_X11
     FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
     QtApplication.installNativeEventFilter(FDestroyedWatch.get());

@@ -6,8 +6,9 @@ class QAbstractNativeEventFilter;
 class QApplication;
 
 // What the window system the program meets needs of it once Qt has
-// connected: a screen to show on, and on X11 the watches that keep a window
-// sound when another client destroys it and a held key from tearing apart.
+// connected: a screen to show on, the desktop entry and icon its windows
+// belong to, and on X11 the watches that keep a window sound when another
+// client destroys it and a held key from tearing apart.
 class WindowSystem {
 public:
     explicit WindowSystem(QApplication& QtApplication);

@@ -5,6 +5,8 @@
   controls.py tree            each accessible: depth, role, name
   controls.py press NAME      the first action (press) of the control named NAME
   controls.py names           the names of the eight places, in their order
+  controls.py showing         the names of the places that show, in their order,
+                              and then the rhyme's
   controls.py design UI X Y   each control as geometry prints it, from the
                               window description UI, for a client area at X Y
                               (for programs that assistive technology cannot
@@ -56,6 +58,11 @@ def walk(node, depth=0):
 ROLES = {"TPanel": "label", "TButton": "push_button", "TGroupBox": "panel", "TLabel": "label"}
 
 
+# The places come first among the window's labels.
+def places(frame):
+    return [node for depth, node in walk(frame) if depth == 1 and role(node) == "label"][:8]
+
+
 def design(description, left, top):
     import xml.etree.ElementTree as ElementTree
 
@@ -96,9 +103,11 @@ def main():
                 return
         sys.exit(f"no control named {command[1]!r}")
     elif command == ["names"]:
-        # The places come first among the window's labels.
-        places = [node.name for depth, node in walk(frame) if depth == 1 and role(node) == "label"]
-        print("\n".join(places[:8]))
+        print("\n".join(node.name for node in places(frame)))
+    elif command == ["showing"]:
+        showing = [node.name for node in places(frame) if node.getState().contains(pyatspi.STATE_SHOWING)]
+        rhyme = [node.name for depth, node in walk(frame) if depth > 1 and role(node) == "label"]
+        print("\n".join(showing + rhyme[:1]))
     else:
         usage()
 

@@ -109,10 +109,14 @@ start_display() {
   pids+=($!)
   read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
   export DBUS_SESSION_BUS_ADDRESS
-  # Its settings and log are the test's own, not the user's.
+  start_window_manager
+  within "$setup_ms" "the window manager" wm_ready
+}
+# Its settings and log are the test's own, not the user's. A session built on
+# this one may start another.
+start_window_manager() {
   XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  within "$setup_ms" "the window manager" wm_ready
 }
 
 # The virtual screen alone: sets DISPLAY.

@@ -37,11 +37,24 @@ desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [[ -x $root/usr/games/${exec_line%% *} ]] || fail "the desktop entry starts $exec_line, which is not installed"
 [[ $(sed -n 's/^StartupWMClass=//p' "$entry") == tormelsang ]] || fail "the desktop entry names another window class"
+# The toolkit ends the launch feedback once the window shows, on X11 and on
+# Wayland alike.
+[[ $(sed -n 's/^StartupNotify=//p' "$entry") == true ]] || fail "the desktop entry asks for no launch feedback"
 [[ $(sed -n 's/^Icon=//p' "$entry").svg == "$(basename "$icon")" ]] || fail "the desktop entry names another icon"
 grep -q '<svg' "$icon" || fail "no icon at $icon"
+# Beside the scalable icon, a picture for each size a panel or a menu asks for.
+for size in 16 22 24 32 48 64 128 256; do
+  picture=$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+  [[ $(file -b "$picture") == "PNG image data, $size x $size, "* ]] || fail "no $size-pixel icon at $picture"
+done
 
 [[ -f $metainfo ]] || fail "no metainfo at $metainfo"
-appstreamcli validate --no-net --pedantic "$metainfo" >"$root.appstream" 2>&1 || fail "$(cat "$root.appstream")"
+# As a software centre reads it: every address it names must lead somewhere.
+appstreamcli validate --pedantic "$metainfo" >"$root.appstream" 2>&1 || fail "$(cat "$root.appstream")"
+# The project has no homepage to name, and AppStream from 1.0 says so.
+if ! grep -q '<url type="homepage">' "$metainfo"; then
+  sed -i "/^W: $id: url-homepage-missing\$/d" "$root.appstream"
+fi
 # AppStream before 1.0 does not know the developer element yet, which 1.0
 # asks for in place of the name alone; it only says so, as an info.
 if [[ $(appstreamcli --version) == *" 0."* ]]; then

@@ -25,6 +25,8 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejav
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 [[ $depends =~ qt6-base(-private)?-abi\ \(=\ [0-9.]+\) ]] || fail "the package does not depend on its Qt version: $depends"
+twice=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | sort | uniq -d)
+[[ -z $twice ]] || fail "the package names a dependency twice: $twice"
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 [[ $(dpkg-deb -f "$package" Package) == tormelsang ]] || fail "the package has another name"
 # The package's version is the program's, with the Debian release it was built for.

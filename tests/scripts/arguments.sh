@@ -25,8 +25,8 @@ run() {
 refused=(
   "scripts/install-packages --bogus --list | usage: scripts/install-packages [--windows] [--tests] [--list]"
   "scripts/install-packages --list extra   | usage: scripts/install-packages [--windows] [--tests] [--list]"
-  "scripts/bench --bogus                   | usage: scripts/bench [--linux]"
-  "scripts/bench --linux extra             | usage: scripts/bench [--linux]"
+  "scripts/bench --bogus                   | usage: scripts/bench [--linux | --screen]"
+  "scripts/bench --linux extra             | usage: scripts/bench [--linux | --screen]"
   "scripts/check-style --bogus             | usage: scripts/check-style"
   "scripts/package --bogus                 | usage: scripts/package [--install | --source]"
   "scripts/package --source extra          | usage: scripts/package [--install | --source]"
@@ -45,6 +45,9 @@ refused=(
   "tests/e2e/play-a-game.sh                | usage: tests/e2e/play-a-game.sh PROGRAM"
   "tests/e2e/hears-a-game.sh program       | usage: tests/e2e/hears-a-game.sh PROGRAM QT_VERSION"
   "tests/e2e/on-a-screen.sh --bogus        | usage: tests/e2e/on-a-screen.sh COMMAND [ARGUMENT...]"
+  "tests/e2e/desktop-x11.sh kwin           | usage: tests/e2e/desktop-x11.sh mutter|kwin PROGRAM"
+  "tests/e2e/desktop-wayland.sh a b c      | usage: tests/e2e/desktop-wayland.sh mutter|kwin PROGRAM"
+  "bench/screen-delay.sh                   | usage: bench/screen-delay.sh PROGRAM"
 )
 for case in "${refused[@]}"; do
   IFS='|' read -r command usage <<<"$case"
