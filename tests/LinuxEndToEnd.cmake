@@ -48,6 +48,13 @@ add_test(NAME package
 set_tests_properties(install package PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(package PROPERTIES TIMEOUT 120)
 
+# Both manual pages, English and German, document every option the program
+# answers and every status it ends with.
+add_test(NAME manual-pages
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/manual-pages.sh $<TARGET_FILE:tormelsang>
+          ${CMAKE_BINARY_DIR}/packaging/man/man6/tormelsang.6 ${CMAKE_BINARY_DIR}/packaging/man/de/man6/tormelsang.6)
+set_tests_properties(manual-pages PROPERTIES TIMEOUT 60)
+
 # What assistive technology hears depends on Qt's version.
 add_test(NAME e2e_hears-a-game
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:tormelsang> ${Qt6_VERSION})
