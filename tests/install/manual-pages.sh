@@ -4,8 +4,9 @@
 # $1: the program; $2: the English page; $3: the German page (as configured,
 # before compression).
 set -euo pipefail
+source "$(dirname "$0")/../support/script.sh"
+takes "PROGRAM PAGE GERMAN_PAGE" "$@"
 program=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # How the program ends: "what | environment and arguments | status".
 endings=(
