@@ -24,6 +24,11 @@ for ending in "${endings[@]}"; do
   [[ $status == "${expected// /}" ]] || fail "${what% }: status $status, said: $said"
   statuses+=("$status")
 done
+# An answer that cannot be written, to a standard output that is closed.
+status=0
+said=$(timeout 20 "$program" --version 2>&1 >&-) || status=$?
+[[ $status == 1 ]] || fail "--version with standard output closed: status $status, said: $said"
+statuses+=("$status")
 
 help=$("$program" --help)
 mapfile -t options < <(grep -oE '(^|[[:space:]])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[[:space:]]*//' | sort -u)
