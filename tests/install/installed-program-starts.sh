@@ -6,10 +6,14 @@
 #   tests/install/installed-program-starts.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-if [[ ${1:-} != --on-screen ]]; then
-  scripts/package --install >/dev/null
-  exec xvfb-run --auto-servernum "$0" --on-screen
-fi
+source tests/support/script.sh
+# It runs itself on the virtual screen, with --on-screen.
+case "$#:${1:-}" in
+  0:) scripts/package --install >/dev/null
+      exec xvfb-run --auto-servernum "$0" --on-screen ;;
+  1:--on-screen) ;;
+  *) echo "usage: tests/install/installed-program-starts.sh" >&2; exit 2 ;;
+esac
 
 tormelsang &
 program=$!
@@ -23,5 +27,4 @@ for _ in $(seq 60); do
   sleep 0.5
 done
 kill "$program"
-echo "FAIL: the installed program opened no window within 30 s" >&2
-exit 1
+fail "the installed program opened no window within 30 s"
