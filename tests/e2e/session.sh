@@ -25,6 +25,10 @@ isolation_needed() {
   [[ ${TORMELSANG_E2E_ISOLATED:-} != yes && $(realpath "$(dirname "$0")") == "$(realpath "$here")" ]]
 }
 isolated=no
+# Temporary files go to /tmp, the test's own where it has namespaces, and
+# TMPDIR is left unset rather than set to it: Wine 10 aborts ("free():
+# invalid pointer") whenever TMPDIR is set, to any folder.
+unset TMPDIR
 if isolation_needed; then
   namespaces=(--net --mount --pid --fork --mount-proc --kill-child)
   # As a user, through a user namespace in which the user is root.
@@ -36,7 +40,7 @@ if isolation_needed; then
     # The shell that mounts stays as the namespace's first process, which
     # ignores the signals it has no handler for: the test's shell, its
     # child, can be interrupted.
-    exec env TORMELSANG_E2E_ISOLATED=yes TMPDIR=/tmp unshare "${namespaces[@]}" \
+    exec env TORMELSANG_E2E_ISOLATED=yes unshare "${namespaces[@]}" \
       sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
         "$@"' sh bash "$0" "$@"
   fi
@@ -142,7 +146,7 @@ start_screen() {
     # together probe the same numbers without a lock file and can take over
     # each other's socket: the tests' servers start one at a time.
     # Shared by every user: made writable by all, and locked read-only.
-    local lock=${TMPDIR:-/tmp}/tormelsang-e2e-display.lock
+    local lock=/tmp/tormelsang-e2e-display.lock
     [[ -e $lock ]] || (umask 0 && : >>"$lock")
     exec {startlock}<"$lock"
     flock "$startlock"
