@@ -23,8 +23,8 @@ run() {
 
 # the script and what it is given | the usage it must print
 refused=(
-  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--windows] [--tests] [--list]"
-  "scripts/install-packages --list extra   | usage: scripts/install-packages [--windows] [--tests] [--list]"
+  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--windows] [--tests] [--emulated] [--list]"
+  "scripts/install-packages --list extra   | usage: scripts/install-packages [--windows] [--tests] [--emulated] [--list]"
   "scripts/bench --bogus                   | usage: scripts/bench [--linux | --screen]"
   "scripts/bench --linux extra             | usage: scripts/bench [--linux | --screen]"
   "scripts/check-style --bogus             | usage: scripts/check-style"
