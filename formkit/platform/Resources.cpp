@@ -151,12 +151,12 @@ void EndInOneLineWhereMemoryRunsOut(const std::string& Program)
         std::abort();
     });
     Passed = qInstallMessageHandler(WatchForFailedMaps);
-    struct sigaction Fault {};
+    struct sigaction Fault = {};
     Fault.sa_handler = FaultedShortOfMemory;
     sigemptyset(&Fault.sa_mask);
     for (const int Signal : {SIGSEGV, SIGBUS, SIGABRT})
         sigaction(Signal, &Fault, nullptr);
-    struct sigaction Look {};
+    struct sigaction Look = {};
     Look.sa_handler = LookWhetherMemoryRanOut;
     Look.sa_flags = SA_RESTART;
     sigemptyset(&Look.sa_mask);

@@ -60,8 +60,8 @@ void EnsureDisplayAnswers(const char* Program, int Argc, char** Argv)
     if (Name.empty())
         return;
     Silence = std::string(Program) + ": cannot open a window: the display does not answer (" + Named + ")\n";
-    struct sigaction Alarm {};
-    struct sigaction Before {};
+    struct sigaction Alarm = {};
+    struct sigaction Before = {};
     Alarm.sa_handler = SayDisplaySilent;
     sigemptyset(&Alarm.sa_mask);
     sigaction(SIGALRM, &Alarm, &Before);
