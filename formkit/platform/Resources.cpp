@@ -70,12 +70,14 @@ std::string OutOfMemory;
     _exit(EXIT_FAILURE);
 }
 
-// The toolkit says where it could not map memory, and goes on without it
-// (the X server's shared picture of a window) to fault later.
+// Qt says where it could not map memory (the X server's shared picture of
+// a window) or allocate an image, and goes on without it to fault or draw
+// nothing later.
 QtMessageHandler Passed = nullptr;
 void WatchForFailedMaps(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
-    if (Text.contains(QString::fromStdString("(" + std::to_string(ENOMEM) + ": ")))
+    if (Text.contains(QString::fromStdString("(" + std::to_string(ENOMEM) + ": ")) ||
+        Text.contains(QLatin1String("out of memory")))
         SayOutOfMemory();
     Passed(Type, Context, Text);
 }

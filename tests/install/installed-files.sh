@@ -50,11 +50,16 @@ done
 
 [[ -f $metainfo ]] || fail "no metainfo at $metainfo"
 # As a software centre reads it: every address it names must lead somewhere.
-appstreamcli validate --pedantic "$metainfo" >"$root.appstream" 2>&1 || fail "$(cat "$root.appstream")"
-# The project has no homepage to name, and AppStream from 1.0 says so.
-if ! grep -q '<url type="homepage">' "$metainfo"; then
-  sed -i "/^W: $id: url-homepage-missing\$/d" "$root.appstream"
+status=0
+appstreamcli validate --pedantic "$metainfo" >"$root.appstream" 2>&1 || status=$?
+# The project has no homepage to name, and AppStream from 1.0 says so (from
+# 1.2 with the place, "~", and as a failure).
+homepage_missing="^W: $id(:~)?: url-homepage-missing\$"
+if ! grep -q '<url type="homepage">' "$metainfo" && grep -Eq "$homepage_missing" "$root.appstream"; then
+  sed -Ei "/$homepage_missing/d" "$root.appstream"
+  status=0
 fi
+(( status == 0 )) || fail "$(cat "$root.appstream")"
 # AppStream before 1.0 does not know the developer element yet, which 1.0
 # asks for in place of the name alone; it only says so, as an info.
 if [[ $(appstreamcli --version) == *" 0."* ]]; then

@@ -16,9 +16,22 @@ before=$(cat "$manifest" 2>/dev/null || echo none)
 package=$(ls "$out"/tormelsang_*.deb)
 
 # Every tag, infos and pedantic ones included; overrides say why they stay.
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$package" >"$out/lintian.log" 2>&1 ||
-  fail "lintian: $(cat "$out/lintian.log")"
+status=0
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$package" >"$out/lintian.log" 2>&1 || status=$?
+# The project has no homepage to name, and AppStream from 1.2 fails the
+# metainfo for it, which lintian passes on as a failed validation: that tag
+# is let through where it is the only thing AppStream says.
+validation='^W: tormelsang: appstream-metadata-validation-failed '
+if grep -Eq "$validation" "$out/lintian.log"; then
+  dpkg-deb -x "$package" "$out/tree"
+  appstreamcli validate-tree --no-net "$out/tree" >"$out/appstream.log" 2>&1 || true
+  if [[ $(grep -E '^[EWIP]:' "$out/appstream.log") =~ ^W:\ [^\ ]+:\ url-homepage-missing$ ]]; then
+    sed -Ei "/$validation/d" "$out/lintian.log"
+    status=0
+  fi
+fi
 grep -Eq '^[EWIPX]:' "$out/lintian.log" && fail "lintian: $(cat "$out/lintian.log")"
+(( status == 0 )) || fail "lintian: $(cat "$out/lintian.log")"
 
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core libstdc++6 libc6; do
