@@ -25,7 +25,7 @@ validation='^W: tormelsang: appstream-metadata-validation-failed '
 if grep -Eq "$validation" "$out/lintian.log"; then
   dpkg-deb -x "$package" "$out/tree"
   appstreamcli validate-tree --no-net "$out/tree" >"$out/appstream.log" 2>&1 || true
-  if [[ $(grep -E '^[EWIP]:' "$out/appstream.log") =~ ^W:\ [^\ ]+:\ url-homepage-missing$ ]]; then
+  if [[ $(grep -E '^ *[EWIP]:' "$out/appstream.log") =~ ^\ *W:\ [^\ ]+:\ url-homepage-missing$ ]]; then
     sed -Ei "/$validation/d" "$out/lintian.log"
     status=0
   fi
