@@ -27,7 +27,8 @@ foreach(desktop mutter kwin)
   foreach(display x11 wayland)
     add_test(NAME e2e_${desktop}-${display}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop-${display}.sh ${desktop} $<TARGET_FILE:tormelsang>)
-    set_tests_properties(e2e_${desktop}-${display} PROPERTIES TIMEOUT 150 PROCESSORS 2 LABELS display)
+    set_tests_properties(e2e_${desktop}-${display} PROPERTIES TIMEOUT 150 PROCESSORS 2 LABELS display
+                         SKIP_RETURN_CODE 77)
   endforeach()
   set_tests_properties(e2e_${desktop}-x11 PROPERTIES RUN_SERIAL ON)
 endforeach()
