@@ -117,8 +117,10 @@ script_over() { tail -n "+$1" "$wm_log" | grep -aqx "js: $2 over"; }
 # ties the window to ("-" for none: on X11 a task bar matches the window's
 # class with the entry's instead), the window's class, and whether it has an
 # icon to show.
+# KWin 6 names the list windowList, KWin 5 clientList.
+windows='(workspace.windowList ? workspace.windowList() : workspace.clientList())'
 kwin_windows() {
-  kwin_script "for (const window of workspace.clientList())
+  kwin_script "for (const window of $windows)
   if (window.caption == '$title')
     print((window.desktopFileName || '-') + ' ' + window.resourceClass + ' ' +
           (String(window.icon).includes('QIcon(null)') ? 'no-icon' : 'icon'));"
@@ -126,7 +128,7 @@ kwin_windows() {
 
 # Closes the program's window as its close button does.
 kwin_close() {
-  kwin_script "for (const window of workspace.clientList())
+  kwin_script "for (const window of $windows)
   if (window.caption == '$title')
     window.closeWindow();" >/dev/null
 }
