@@ -37,8 +37,13 @@ kwin() {
   case $desktop in
     mutter) mutter --x11 --replace --sm-disable >"$wm_log" 2>&1 & ;;
     # Compositing on, as Plasma has it: drawn by OpenGL, on a software
-    # renderer here.
-    kwin) KWIN_COMPOSE=O kwin kwin_x11 --replace >"$wm_log" 2>&1 & ;;
+    # renderer here. KWin 6 composites on X11 only through a GL that
+    # Xvfb does not offer: there it manages the windows uncomposited.
+    kwin)
+      local compose=O
+      [[ $(kwin kwin_x11 --version 2>/dev/null) == "kwin 5."* ]] || compose=N
+      KWIN_COMPOSE=$compose kwin kwin_x11 --replace >"$wm_log" 2>&1 &
+      ;;
   esac
   pids+=($!)
 }

@@ -28,7 +28,10 @@ sizes=$(xprop -len 1000000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]*
   paste -sd ' ')
 [[ $sizes == "16 22 24 32 48 64 128 256" ]] || fail "the window's icon comes in the sizes: $sizes"
 if [[ $desktop == kwin ]]; then
-  [[ $(kwin_windows) == "- tormelsang icon" ]] || fail "KWin knows the window as: $(kwin_windows)"
+  # KWin 5 ties an X11 window to no entry (a task bar matches the class with
+  # the entry's); KWin 6 ties it to the entry the program names.
+  known=$(kwin_windows)
+  [[ $known =~ ^(-|org\.tormelsang\.tormelsang)\ tormelsang\ icon$ ]] || fail "KWin knows the window as: $known"
 fi
 
 watch_a_whole_game
