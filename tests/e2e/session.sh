@@ -199,9 +199,18 @@ launch_program() {
 
 # Sets window to the program's window where it shows. xdotool gives up on
 # the first window that vanishes while it looks (BadWindow), as windows do
-# while programs start: a search that fails is only asked again.
+# while programs start: a search that fails is only asked again. mutter from
+# 44 on draws its frames in a client of its own, whose frames carry the
+# window's title too.
 find_window() {
-  window=$(xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' 2>/dev/null | head -n 1) && [[ -n $window ]]
+  local found candidate
+  found=$(xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' 2>/dev/null) || return 1
+  for candidate in $found; do
+    [[ $(xprop -id "$candidate" WM_CLASS 2>/dev/null) == *'"mutter-x11-frames"'* ]] && continue
+    window=$candidate
+    return 0
+  done
+  return 1
 }
 
 # Starts the program and waits for its window, framed and fitted to its
