@@ -76,8 +76,7 @@ std::string OutOfMemory;
 QtMessageHandler Passed = nullptr;
 void WatchForFailedMaps(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
-    if (Text.contains(QString::fromStdString("(" + std::to_string(ENOMEM) + ": ")) ||
-        Text.contains(QLatin1String("out of memory")))
+    if (Text.contains(QStringLiteral("(%1: ").arg(ENOMEM)) || Text.contains(QLatin1String("out of memory")))
         SayOutOfMemory();
     Passed(Type, Context, Text);
 }
