@@ -79,11 +79,7 @@ click_start() {
 # starts can fall back on X11.
 start_compositor() {
   unset DISPLAY
-  exec {busfd}<> <(:)
-  dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
-  pids+=($!)
-  read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
   export WAYLAND_DISPLAY=tormelsang-test
   case $desktop in
     mutter) mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display "$WAYLAND_DISPLAY" \

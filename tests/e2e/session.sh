@@ -104,15 +104,21 @@ within() {
 
 wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
-# A virtual screen (1024x768 unless given) with a window manager and a session
-# bus for assistive technology.
-start_display() {
-  start_screen "$@"
+# A session bus of the test's own, for assistive technology: sets
+# DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
   exec {busfd}<> <(:)
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
   read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A virtual screen (1024x768 unless given) with a window manager and a session
+# bus for assistive technology.
+start_display() {
+  start_screen "$@"
+  start_session_bus
   start_window_manager
   within "$setup_ms" "the window manager" wm_ready
 }

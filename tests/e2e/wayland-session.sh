@@ -24,11 +24,7 @@ compositor_up() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "${pid
 # weston with its headless backend, which has no input devices: input goes
 # through assistive technology, over a session bus of the test's own.
 start_compositor() {
-  exec {busfd}<> <(:)
-  dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
-  pids+=($!)
-  read -r -t $((setup_ms / 1000)) DBUS_SESSION_BUS_ADDRESS <&"$busfd" || fail "no session bus"
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
   export WAYLAND_DISPLAY=tormelsang-test
   # --debug lets the test's screenshooter read the screen.
   weston --config="$work/weston.ini" --backend=headless-backend.so --width=1024 --height=768 --use-pixman \
