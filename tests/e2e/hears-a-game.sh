@@ -17,8 +17,11 @@ pids+=("$listener")
 listening() { [[ -e $heard.ready ]]; }
 within "$setup_ms" "the listener on the accessibility bus" listening
 
-xdotool windowactivate --sync "$window" key space
+# The press is timed before it is sent, never after: the program may have
+# answered it by the time xdotool returns.
+xdotool windowactivate --sync "$window"
 pressed=$(now_ms)
+xdotool key space
 wait "$listener" || fail "the listener failed"
 /usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" || fail "assistive technology did not hear the first round"
 echo "1 passed, 0 failed"
