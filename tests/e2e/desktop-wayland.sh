@@ -22,6 +22,9 @@ start_native() {
 window_open() { controls showing >/dev/null 2>&1; }
 # What assistive technology shows: the places that show and the rhyme's word.
 showing() { [[ $(controls showing | paste -sd ' ') == "$1" ]]; }
+# The children's names in every place, whichever word the rhyme's box shows:
+# a word shows for one beat only, which a slow look can miss.
+named() { [[ $(controls showing | paste -sd ' ') == "$all "* ]]; }
 all="Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu"
 press_start() {
   controls press Start
@@ -45,7 +48,7 @@ if [[ $desktop == kwin ]]; then
 fi
 
 press_start
-follow 1500 "the children's names" showing "$all ein"
+follow 1500 "the children's names" named
 follow 4000 "Falto gone after the first round" showing "${all/Falto /} ab"
 (( $(since_click) >= 1900 )) || fail "Falto went after only $(since_click) ms"
 follow 30000 "every place gone" showing ab
@@ -56,7 +59,7 @@ if [[ $desktop == kwin ]]; then
   kill "$program_pid"
   start_native "$2"
   press_start
-  follow 1500 "the children's names" showing "$all ein"
+  follow 1500 "the children's names" named
   kwin_close
   follow 4000 "Falto gone after the first round" showing "${all/Falto /} ab"
   [[ -n $(kwin_windows) ]] || fail "the window closed during the game"
