@@ -41,7 +41,7 @@ press_start() {
 follow() {
   local deadline=$1 what=$2; shift 2
   until "$@"; do
-    (( $(since_click) < deadline )) || fail "not heard within $deadline ms of the press: $what"
+    (( $(since_click) < deadline )) || fail "not heard within $deadline ms of the press: $what; shows: $(controls showing | paste -sd " ")"
     sleep 0.05
   done
 }
