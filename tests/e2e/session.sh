@@ -227,13 +227,16 @@ start_program() {
   read_controls
 }
 
+# Asks assistive technology about the program's window (see controls.py).
+controls() { /usr/bin/python3 "$here/controls.py" "$program_pid" "$@"; }
+
 # The controls as assistive technology reports them, in client coordinates:
 # control[NAME]="left top width height" for Panel1..Panel8, Start, box (the
 # rhyme's group box) and the label.
 declare -A control
 read_controls() {
   local name role x y w h
-  local source=(geometry)
+  local source=("$program_pid" geometry)
   # Wine reaches no assistive technology on Linux: its window is read from
   # the description.
   [[ ${controls_from:-} == description ]] && source=(design "$here/../../src/kolvan12_Tormelsang.ui" "$cx" "$cy")
