@@ -205,14 +205,17 @@ launch_program() {
 
 # Sets window to the program's window where it shows. xdotool gives up on
 # the first window that vanishes while it looks (BadWindow), as windows do
-# while programs start: a search that fails is only asked again. mutter from
-# 44 on draws its frames in a client of its own, whose frames carry the
-# window's title too.
+# while programs start: a search that fails is only asked again. Other
+# windows can carry the title: the frames that mutter from 44 on draws in a
+# client of its own, and the window of a program just killed, which stays
+# until its process is gone (seen with the sanitized build on a loaded
+# machine). The program's window is the one that names the program's
+# process as its own (_NET_WM_PID, which Qt and Wine alike set).
 find_window() {
   local found candidate
   found=$(xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' 2>/dev/null) || return 1
   for candidate in $found; do
-    [[ $(xprop -id "$candidate" WM_CLASS 2>/dev/null) == *'"mutter-x11-frames"'* ]] && continue
+    [[ $(xprop -id "$candidate" _NET_WM_PID 2>/dev/null) == "_NET_WM_PID(CARDINAL) = $program_pid" ]] || continue
     window=$candidate
     return 0
   done
