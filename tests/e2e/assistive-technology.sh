@@ -9,7 +9,7 @@ source "$(dirname "$0")/session.sh"
 
 start_display
 start_program "$1"
-tree=$(/usr/bin/python3 "$here/controls.py" tree)
+tree=$(controls tree)
 # What a user reaches: the frame, the eight places under it in their order,
 # Start and the rhyme, and nothing else with a name. Whether the rhyme sits
 # in a group of its own is Qt's choice.
@@ -24,11 +24,11 @@ if ! [[ $(head -n 1 <<<"$named") == "$window" && $(grep '^1 label ' <<<"$named" 
 $tree"
 fi
 
-/usr/bin/python3 "$here/controls.py" press Start
+controls press Start
 clicked=$(now_ms)
 # Panel1 is lit for half a second only: it is looked for before the names,
 # whose reading may take longer on a loaded machine.
 await 1500 "Panel1 lit" lit 1
-children() { [[ $(/usr/bin/python3 "$here/controls.py" names | paste -sd ' ') == "Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu" ]]; }
+children() { [[ $(controls names | paste -sd ' ') == "Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu" ]]; }
 within 5000 "the children's names read out" children
 echo "1 passed, 0 failed"

@@ -1,16 +1,21 @@
 #!/usr/bin/python3
 """Reads the program's window the way assistive technology does, over AT-SPI.
 
-  controls.py geometry        each control: role, x y width height on screen, name
-  controls.py tree            each accessible: depth, role, name
-  controls.py press NAME      the first action (press) of the control named NAME
-  controls.py names           the names of the eight places, in their order
-  controls.py showing         the names of the places that show, in their order,
+  controls.py PID geometry    each control: role, x y width height on screen, name
+  controls.py PID tree        each accessible: depth, role, name
+  controls.py PID press NAME  the first action (press) of the control named NAME
+  controls.py PID names       the names of the eight places, in their order
+  controls.py PID showing     the names of the places that show, in their order,
                               and then the rhyme's
   controls.py design UI X Y   each control as geometry prints it, from the
                               window description UI, for a client area at X Y
                               (for programs that assistive technology cannot
                               reach, such as those under Wine)
+
+PID is the program's process: the window is looked for in its application
+alone. Others can show a window of the same name: mutter 44 and later draw
+their X11 frames in a client of their own, which is accessible too and names
+each frame after the window it frames.
 """
 import sys
 import time
@@ -21,20 +26,22 @@ from gi.repository import GLib
 TITLE = "kolvan 12 ; Tormelsang"
 
 
-def window():
+def window(pid):
     deadline = time.monotonic() + 15
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             try:
-                for frame in app or []:
+                if app is None or app.get_process_id() != pid:
+                    continue
+                for frame in app:
                     if frame is not None and frame.name == TITLE:
                         return frame
             except GLib.Error:
                 # An application that has just gone away.
                 continue
         time.sleep(0.1)
-    sys.exit(f"no accessible window named {TITLE!r}")
+    sys.exit(f"no accessible window named {TITLE!r} in process {pid}")
 
 
 # The roles the window's controls take, by their AT-SPI number: the names
@@ -88,7 +95,10 @@ def main():
     if len(command) == 4 and command[0] == "design":
         design(command[1], int(command[2]), int(command[3]))
         return
-    frame = window()
+    if not command or not command[0].isdigit():
+        usage()
+    frame = window(int(command[0]))
+    command = command[1:]
     if command == ["tree"]:
         for depth, node in walk(frame):
             print(depth, role(node).replace("_", " "), repr(node.name))

@@ -18,7 +18,6 @@ takes "mutter|kwin PROGRAM" "$@"
 desktop=$1
 source "$(dirname "$0")/desktop-session.sh"
 
-controls() { /usr/bin/python3 "$here/controls.py" "$@"; }
 # $2...: the program's environment besides.
 start_native() {
   env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${@:2}" "$1" >"$work/program.log" 2>&1 &

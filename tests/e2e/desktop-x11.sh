@@ -13,12 +13,6 @@ if [[ $desktop == mutter && $(mutter --help 2>&1) != *--x11* ]]; then
   echo "skipped: this mutter ($(mutter --version 2>/dev/null | head -n 1)) is no X11 window manager"
   exit 77
 fi
-# From 44 on mutter frames windows from a client of its own, which the test
-# does not yet tell from the program's.
-if [[ $desktop == mutter && -e /usr/libexec/mutter-x11-frames ]]; then
-  echo "skipped: this mutter ($(mutter --version 2>/dev/null | head -n 1)) frames windows from a client the test cannot yet tell from the program"
-  exit 77
-fi
 source "$(dirname "$0")/desktop-session.sh"
 source "$here/hold-a-key.sh"
 

@@ -205,14 +205,17 @@ launch_program() {
 
 # Sets window to the program's window where it shows. xdotool gives up on
 # the first window that vanishes while it looks (BadWindow), as windows do
-# while programs start: a search that fails is only asked again. mutter from
-# 44 on draws its frames in a client of its own, whose frames carry the
-# window's title too.
+# while programs start: a search that fails is only asked again. Other
+# windows can carry the title: the frames that mutter from 44 on draws in a
+# client of its own, and the window of a program just killed, which stays
+# until its process is gone (seen with the sanitized build on a loaded
+# machine). The program's window is the one that names the program's
+# process as its own (_NET_WM_PID, which Qt and Wine alike set).
 find_window() {
   local found candidate
   found=$(xdotool search --onlyvisible --name '^kolvan 12 ; Tormelsang$' 2>/dev/null) || return 1
   for candidate in $found; do
-    [[ $(xprop -id "$candidate" WM_CLASS 2>/dev/null) == *'"mutter-x11-frames"'* ]] && continue
+    [[ $(xprop -id "$candidate" _NET_WM_PID 2>/dev/null) == "_NET_WM_PID(CARDINAL) = $program_pid" ]] || continue
     window=$candidate
     return 0
   done
@@ -227,13 +230,16 @@ start_program() {
   read_controls
 }
 
+# Asks assistive technology about the program's window (see controls.py).
+controls() { /usr/bin/python3 "$here/controls.py" "$program_pid" "$@"; }
+
 # The controls as assistive technology reports them, in client coordinates:
 # control[NAME]="left top width height" for Panel1..Panel8, Start, box (the
 # rhyme's group box) and the label.
 declare -A control
 read_controls() {
   local name role x y w h
-  local source=(geometry)
+  local source=("$program_pid" geometry)
   # Wine reaches no assistive technology on Linux: its window is read from
   # the description.
   [[ ${controls_from:-} == description ]] && source=(design "$here/../../src/kolvan12_Tormelsang.ui" "$cx" "$cy")

@@ -61,7 +61,7 @@ start_program() {
   pids+=("$program_pid")
   cx=0 cy=0
   read_controls
-  read -r _ _ _ width height _ < <(/usr/bin/python3 "$here/controls.py" geometry | grep '^frame ')
+  read -r _ _ _ width height _ < <(controls geometry | grep '^frame ')
   within "$setup_ms" "the window on the screen" window_shown
   local border=$(( (outer_width - width) / 2 ))
   cx=$((outer_left + border))
@@ -70,6 +70,6 @@ start_program() {
 
 # As assistive technology presses it.
 click_start() {
-  /usr/bin/python3 "$here/controls.py" press Start
+  controls press Start
   clicked=$(now_ms)
 }
