@@ -1,17 +1,28 @@
 # The program with Qt's libraries and the plugins it loads, the
-# compiler's runtime and the licence, side by side as Windows programs are
-# installed; an installer with a Start-menu entry and an uninstaller, and a
-# zip to run from anywhere.
+# compiler's runtime, the program's licence and the licences of all it ships,
+# side by side as Windows programs are installed; an installer with a
+# Start-menu entry and an uninstaller, and a zip to run from anywhere.
 install(TARGETS tormelsang RUNTIME DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-        DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms COMPONENT ${TORMELSANG_COMPONENT})
-install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION styles COMPONENT ${TORMELSANG_COMPONENT})
+
+# Each shipped part of Qt is named as Qt's bill of materials names it, which
+# lists what is built into it and under which licences.
+set(qt_components)
+foreach(library Core Gui Widgets)
+  install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
+  list(APPEND qt_components --qt-component SPDXRef-Package-qtbase-qt-module-${library})
+endforeach()
+foreach(plugin platforms/QWindowsIntegrationPlugin styles/QModernWindowsStylePlugin)
+  cmake_path(GET plugin PARENT_PATH folder)
+  cmake_path(GET plugin FILENAME name)
+  install(FILES $<TARGET_FILE:Qt6::${name}> DESTINATION ${folder} COMPONENT ${TORMELSANG_COMPONENT})
+  list(APPEND qt_components --qt-component SPDXRef-Package-qtbase-qt-plugin-${name})
+endforeach()
 
 # The compiler's runtime libraries, stripped as the rest is. Stripping stamps
 # a Windows library with the time it ran at, unless told one: the same zero
 # the linker leaves in the program.
 set(runtime)
+set(from_debian)
 foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
                   OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -23,10 +34,48 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     DEPENDS ${found}
     VERBATIM)
   list(APPEND runtime ${CMAKE_CURRENT_BINARY_DIR}/${library})
+  list(APPEND from_debian ${found})
 endforeach()
 add_custom_target(compiler_runtime ALL DEPENDS ${runtime})
 install(FILES ${runtime} DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT ${TORMELSANG_COMPONENT})
+
+# The licence texts of Qt, of the compiler's runtime and of the installer's
+# own code, taken from this machine when the program is built:
+# scripts/windows-qt keeps Qt's beside its build.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(qt_sbom ${QT6_INSTALL_PREFIX}/sbom/qtbase-${Qt6Core_VERSION}.spdx)
+set(qt_licences ${QT6_INSTALL_PREFIX}/licences)
+if(NOT EXISTS ${qt_sbom} OR NOT EXISTS ${qt_licences}/copyright)
+  message(FATAL_ERROR "The Qt in ${QT6_INSTALL_PREFIX} keeps no bill of materials or licence texts: "
+                      "build it with scripts/windows-qt")
+endif()
+# The installer's own code, which its uninstaller is, comes from NSIS.
+find_program(MAKENSIS makensis REQUIRED)
+list(APPEND from_debian ${MAKENSIS})
+# The licences of what comes from Debian are in its packages' copyright files.
+set(packages)
+foreach(file ${from_debian})
+  file(REAL_PATH ${file} file)
+  execute_process(COMMAND dpkg-query --search ${file} OUTPUT_VARIABLE package COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "^([^:, ]+).*" "\\1" package "${package}")
+  list(APPEND packages ${package})
+endforeach()
+list(REMOVE_DUPLICATES packages)
+set(copyrights)
+set(copyright_arguments)
+foreach(package ${packages})
+  list(APPEND copyrights /usr/share/doc/${package}/copyright)
+  list(APPEND copyright_arguments --debian-copyright ${package}=/usr/share/doc/${package}/copyright)
+endforeach()
+set(licences ${CMAKE_CURRENT_BINARY_DIR}/licences)
+add_custom_command(OUTPUT ${licences}/qt6-base/NOTICE.txt
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/windows-licences.py ${licences}
+          --qt-sbom ${qt_sbom} --qt-licences ${qt_licences} ${qt_components} ${copyright_arguments}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows-licences.py ${qt_sbom} ${qt_licences}/copyright ${copyrights}
+  VERBATIM)
+add_custom_target(licences ALL DEPENDS ${licences}/qt6-base/NOTICE.txt)
+install(DIRECTORY ${licences}/ DESTINATION licences COMPONENT ${TORMELSANG_COMPONENT})
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/commit-times.cmake)

@@ -27,6 +27,46 @@ for file in tormelsang.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwind
             libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt Uninstall.exe; do
   [[ -f $folder/$file ]] || fail "not installed: $file"
 done
+
+# Each program and library installed with a licence it is shipped under: the
+# text, installed beside it, and a line of that text. Qt's libraries carry
+# the code of others too, whose licences come with them.
+declare -A licensed=()
+while IFS='|' read -r file text line; do
+  licensed[$file]=1
+  grep -qF -- "$line" "$folder/$text" 2>/dev/null || fail "$file: no '$line' in $text"
+done <<'EOF'
+tormelsang.exe|LICENSE.txt|Permission is hereby granted, free of charge
+tormelsang.exe|licences/mingw-w64-x86-64-dev/copyright.txt|License: ZPL-2.1
+Qt6Core.dll|licences/qt6-base/LICENSES/LGPL-3.0-only.txt|GNU LESSER GENERAL PUBLIC LICENSE
+Qt6Core.dll|licences/qt6-base/LICENSES/GPL-3.0-only.txt|GNU GENERAL PUBLIC LICENSE
+Qt6Core.dll|licences/qt6-base/copyright.txt|Files: src/3rdparty/pcre2/src/*
+Qt6Core.dll|licences/qt6-base/NOTICE.txt|PCRE2
+Qt6Core.dll|licences/qt6-base/LICENSES/LicenseRef-BSD-3-Clause-with-PCRE2-Binary-Like-Packages-Exception.txt|Redistributions in binary form
+Qt6Core.dll|licences/qt6-base/NOTICE.txt|Data Compression Library (zlib)
+Qt6Core.dll|licences/qt6-base/LICENSES/Zlib.txt|This software is provided 'as-is'
+Qt6Gui.dll|licences/qt6-base/LICENSES/LGPL-3.0-only.txt|GNU LESSER GENERAL PUBLIC LICENSE
+Qt6Gui.dll|licences/qt6-base/NOTICE.txt|Freetype 2
+Qt6Gui.dll|licences/qt6-base/LICENSES/FTL.txt|The FreeType Project LICENSE
+Qt6Gui.dll|licences/qt6-base/NOTICE.txt|HarfBuzz-NG
+Qt6Gui.dll|licences/qt6-base/LICENSES/MIT.txt|Permission is hereby granted, free of charge
+Qt6Gui.dll|licences/qt6-base/NOTICE.txt|LibPNG
+Qt6Gui.dll|licences/qt6-base/LICENSES/Libpng.txt|COPYRIGHT NOTICE, DISCLAIMER, and LICENSE
+Qt6Widgets.dll|licences/qt6-base/LICENSES/LGPL-3.0-only.txt|GNU LESSER GENERAL PUBLIC LICENSE
+platforms/qwindows.dll|licences/qt6-base/LICENSES/LGPL-3.0-only.txt|GNU LESSER GENERAL PUBLIC LICENSE
+styles/qmodernwindowsstyle.dll|licences/qt6-base/LICENSES/LGPL-3.0-only.txt|GNU LESSER GENERAL PUBLIC LICENSE
+libstdc++-6.dll|licences/gcc-mingw-w64-x86-64-posix-runtime/copyright.txt|GCC RUNTIME LIBRARY EXCEPTION
+libstdc++-6.dll|licences/common-licenses/GPL-3.txt|GNU GENERAL PUBLIC LICENSE
+libgcc_s_seh-1.dll|licences/gcc-mingw-w64-x86-64-posix-runtime/copyright.txt|GCC RUNTIME LIBRARY EXCEPTION
+libgcc_s_seh-1.dll|licences/common-licenses/GPL-3.txt|GNU GENERAL PUBLIC LICENSE
+libwinpthread-1.dll|licences/mingw-w64-x86-64-dev/copyright.txt|Files: mingw-w64-libraries/winpthreads/*
+EOF
+# A program or library shipped without a row above is shipped without a
+# licence shown to come with it. The uninstaller is the installer's own.
+while IFS= read -r -d '' file; do
+  file=${file#"$folder"/}
+  [[ -n ${licensed[$file]:-} || $file == Uninstall.exe ]] || fail "installed with no licence checked: $file"
+done < <(find "$folder" \( -name '*.dll' -o -name '*.exe' \) -print0)
 # As Windows shows it in the file's properties: the version resource's
 # strings, in UTF-16.
 qt_version=$(strings -e l "$folder/Qt6Core.dll" | grep -A 1 -x FileVersion | tail -n 1)
