@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer: built by CPack, it installs silently into a fresh
-# Wine prefix with a Start-menu entry, the installed program starts and shows
-# its window, and the uninstaller removes it all. $1: the build folder; $2:
+# Wine prefix with a Start-menu entry and the licences of all it installs,
+# the installed program starts and shows its window, and the uninstaller
+# removes it all. $1: the build folder; $2:
 # the version of the Qt it was built against, which the installed Qt6Core.dll
 # must say it is. The build's own CPack makes the installer, unless
 # TORMELSANG_WINDOWS_INSTALLER names one it made: where the tests run under
@@ -60,12 +61,13 @@ libstdc++-6.dll|licences/common-licenses/GPL-3.txt|GNU GENERAL PUBLIC LICENSE
 libgcc_s_seh-1.dll|licences/gcc-mingw-w64-x86-64-posix-runtime/copyright.txt|GCC RUNTIME LIBRARY EXCEPTION
 libgcc_s_seh-1.dll|licences/common-licenses/GPL-3.txt|GNU GENERAL PUBLIC LICENSE
 libwinpthread-1.dll|licences/mingw-w64-x86-64-dev/copyright.txt|Files: mingw-w64-libraries/winpthreads/*
+Uninstall.exe|licences/nsis/copyright.txt|License: Zlib
 EOF
 # A program or library shipped without a row above is shipped without a
-# licence shown to come with it. The uninstaller is the installer's own.
+# licence shown to come with it.
 while IFS= read -r -d '' file; do
   file=${file#"$folder"/}
-  [[ -n ${licensed[$file]:-} || $file == Uninstall.exe ]] || fail "installed with no licence checked: $file"
+  [[ -n ${licensed[$file]:-} ]] || fail "installed with no licence checked: $file"
 done < <(find "$folder" \( -name '*.dll' -o -name '*.exe' \) -print0)
 # As Windows shows it in the file's properties: the version resource's
 # strings, in UTF-16.
@@ -82,6 +84,6 @@ within 10000 "the installed program's end after a close" program_ended
 
 wine "$folder/Uninstall.exe" /S || fail "the uninstaller failed"
 wineserver --wait
-gone() { [[ ! -e $folder/tormelsang.exe && ! -e $menu ]]; }
-within 10000 "the program and its Start-menu entry removed" gone
+gone() { [[ ! -e $folder/tormelsang.exe && ! -e $folder/licences && ! -e $menu ]]; }
+within 10000 "the program, its licences and its Start-menu entry removed" gone
 echo "1 passed, 0 failed"
