@@ -75,6 +75,9 @@ std::size_t StackRoom::LevelsThatFit(std::uintptr_t Outermost, std::uintptr_t Se
         return 0;
     const std::size_t Level = Outermost - Second;
     const std::size_t Past = Outermost - FLowest;
-    const std::size_t Kept = std::max(Past / 2, PaintingNeeds);
+    // One level spare: the levels past the first can cost a little more than
+    // the first, which is all that is measured (under AddressSanitizer with
+    // GCC 16, about one per cent: 21 levels overshot half of 256 KB).
+    const std::size_t Kept = std::max(Past / 2 + Level, PaintingNeeds);
     return Past > Kept ? 1 + (Past - Kept) / Level : 1;
 }
