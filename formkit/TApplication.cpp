@@ -3,15 +3,13 @@
 #include "TForm.h"
 #include "platform/AssistiveChatter.h"
 #include "platform/DesignFont.h"
+#include "platform/DisplayAnswers.h"
 #include "platform/Resources.h"
 #include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
 #include "platform/WaylandRuntime.h"
 #include "platform/WindowSystem.h"
 #include "platform/WindowlessPlatform.h"
-#ifdef FORMKIT_X11
-#include "platform/x11/DisplayAnswers.h"
-#endif
 
 #include <QApplication>
 #include <QTimer>
@@ -88,9 +86,7 @@ void TApplication::Initialize()
         CannotOpenAWindow(Program, Small);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
         CannotOpenAWindow(Program, Why);
-#ifdef FORMKIT_X11
     EnsureDisplayAnswers(Program.c_str(), FArgc, FArgv);
-#endif
     EndInOneLineWhereMemoryRunsOut(Program);
     DropAssistiveChatter();
     FStartUp = std::make_unique<StartUpMessages>(Program);

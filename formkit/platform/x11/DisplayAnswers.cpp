@@ -1,4 +1,4 @@
-#include "DisplayAnswers.h"
+#include "../DisplayAnswers.h"
 
 #include "../ChosenPlatform.h"
 
