@@ -126,8 +126,20 @@ start_display() {
 # this one may start another.
 start_window_manager() {
   XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  window_manager_pid=$!
   pids+=($!)
 }
+# The display without its window manager, for a test whose windows must show
+# as their programs map them. The server has let go of the window manager
+# once the window it names itself by is gone.
+end_window_manager() {
+  local named
+  named=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '/window id/ {print $NF}')
+  kill "$window_manager_pid"
+  wait "$window_manager_pid" 2>/dev/null || true
+  within "$setup_ms" "the window manager's end" window_gone "$named"
+}
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 
 # The virtual screen alone: sets DISPLAY.
 start_screen() {

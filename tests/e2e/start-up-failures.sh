@@ -25,7 +25,7 @@ run() {
   status=0
   # shellcheck disable=SC2086 # settings and arguments are word lists
   output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR="$runtime" $settings \
-    timeout 20 bash -c "$limits; exec \"\$@\"" limited ${as_nobody:-} "$program" $arguments 2>&1 >/dev/null) ||
+    timeout 20 bash -c "$limits; exec \"\$@\"" limited ${as_user:-} "$program" $arguments 2>&1 >/dev/null) ||
     status=$?
   [[ $status != 124 ]] || fail "${limits:-no limits} $settings $arguments: hung"
 }
@@ -65,22 +65,26 @@ for case in "${cases[@]}"; do
   says_one_line "$limits $settings $arguments" "${said# }"
 done
 
-# The limit on processes does not bind root: the thread cases run as an
-# unprivileged user, who must be able to start the program.
+# The limit on processes does not bind root, and counts every process of
+# the user it binds on the whole machine: the thread cases run as a user of
+# the test's own, whom nothing else runs as (as nobody, another test's run
+# beside this one counted against the limit), and who must be able to start
+# the program.
 if (( EUID == 0 )); then
-  as_nobody="setpriv --reuid=65534 --regid=65534 --clear-groups"
-  if ! $as_nobody test -x "$program" 2>/dev/null; then
-    echo "SKIP: the thread limits: user 65534 cannot start $program"
-    as_nobody=skip
+  user=$(( 3000000000 + SRANDOM % 1000000000 ))
+  as_user="setpriv --reuid=$user --regid=$user --clear-groups"
+  if ! $as_user test -x "$program" 2>/dev/null; then
+    echo "SKIP: the thread limits: user $user cannot start $program"
+    as_user=skip
   fi
 fi
-if [[ ${as_nobody:-} != skip ]]; then
+if [[ ${as_user:-} != skip ]]; then
   for processes in 1 2; do
     run "ulimit -u $processes" "" ""
     says_one_line "ulimit -u $processes" "no thread could be started (ulimit -u $processes)"
   done
 fi
-as_nobody=
+as_user=
 
 # Address space from too little for the dynamic loader up to enough for a
 # game: each start either fails as the loader does, or says memory is short
@@ -89,6 +93,13 @@ as_nobody=
 if (( sanitized )); then
   echo "SKIP: the memory limits: the program is built with AddressSanitizer"
 else
+  # A start that runs out of memory just after mapping its window leaves
+  # openbox a window that is gone before it is managed, which openbox keeps
+  # as a client; the X server gives the next start's window the same id,
+  # and openbox takes its request to show for the old client's and never
+  # shows it. These starts meet the display alone, where a window shows as
+  # its program maps it.
+  end_window_manager
   opened=0
   for (( mb = 60; mb <= 240; mb += 10 )); do
     kb=$((mb * 1024))
@@ -102,7 +113,7 @@ else
       # It opened: it must paint and play.
       sleep 1
       window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-      xdotool windowactivate --sync "$window" key Return >/dev/null 2>&1 || true
+      xdotool windowfocus --sync "$window" key Return >/dev/null 2>&1 || true
       sleep 1
       if ! kill -0 "$pid" 2>/dev/null; then
         status=0
