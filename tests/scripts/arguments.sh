@@ -38,6 +38,7 @@ refused=(
   "scripts/windows-qt --bogus              | usage: scripts/windows-qt [--check]"
   "scripts/windows-tests --bogus           | usage: scripts/windows-tests [--other-wine]"
   "scripts/quick --bogus                   | usage: scripts/quick"
+  "scripts/render-icons --bogus            | usage: scripts/render-icons"
   "scripts/measurements                    | usage: scripts/measurements package | bench [--linux] | stages LOG"
   "scripts/measurements bench --bogus      | usage: scripts/measurements package | bench [--linux] | stages LOG"
   "scripts/measurements stages             | usage: scripts/measurements package | bench [--linux] | stages LOG"
