@@ -2,13 +2,80 @@
 
 #include "platform/KeysDown.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
+// Qt's own button answers a press through assistive technology with a click
+// a tenth of a second later, and a press within that time only puts the
+// click off: presses merged, and each game started late. Here a press
+// clicks as a key does. The click is posted, not run: a game runs in it, and
+// the caller's answer would wait for the game's end.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(TButton& Button) : QAccessibleWidget(&Button, QAccessible::Button), FButton(Button) {}
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind != QAccessible::Name || !FButton.accessibleName().isEmpty())
+            return QAccessibleWidget::text(Kind);
+        static const QRegularExpression Mnemonic("&(.)");
+        return FButton.text().replace(Mnemonic, "\\1");
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State State = QAccessibleWidget::state();
+        State.pressed = FButton.isDown();
+        return State;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList Names = QAccessibleWidget::actionNames();
+        if (FButton.isEnabled())
+            Names.prepend(pressAction());
+        return Names;
+    }
+
+    void doAction(const QString& Name) override
+    {
+        if (Name != pressAction()) {
+            QAccessibleWidget::doAction(Name);
+            return;
+        }
+        if (!FButton.isEnabled())
+            return;
+        QMetaObject::invokeMethod(
+            &FButton,
+            [&Button = FButton] {
+                if (Button.isEnabled())
+                    Button.Click();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    TButton& FButton;
+};
+
+namespace {
+
+QAccessibleInterface* AccessibleButtonFor(const QString&, QObject* Object)
+{
+    auto* Button = dynamic_cast<TButton*>(Object);
+    return Button ? new AccessibleButton(*Button) : nullptr;
+}
+
+} // namespace
+
 TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(*this, "text")
 {
+    static const bool Installed = (QAccessible::installFactory(AccessibleButtonFor), true);
+    (void)Installed;
     // A button outside a window runs nothing: its owner is the window.
     connect(this, &QPushButton::clicked, this, [this] {
         if (Owner() && OnClick)

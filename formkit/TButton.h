@@ -10,7 +10,7 @@
 // handler in the button's dynamic property "OnClick". Space, Return and Enter
 // click it while it has the focus, once for each time they are pressed: a
 // held key's repeats never click, nor a key pressed before the button had the
-// focus.
+// focus. A press through assistive technology clicks it once, at once.
 class TButton : public QPushButton, public TControl, private HandlerNesting::Watcher {
     Q_OBJECT
 
@@ -34,6 +34,8 @@ private:
     // disabled, and keeps the focus it had for when it can again.
     void NestingLimitReached(bool Reached) override;
     void Click();
+
+    friend class AccessibleButton;
 
     bool FHadFocus = false;
     // The clicking keys that are down, each from its press to its release.

@@ -75,6 +75,11 @@ std::vector<Told> TheWorkedGame(std::uint32_t Click)
     return Game;
 }
 
+// Qt before 6.8 hands its accessibility updates on only while assistive
+// technology listens; there the end-to-end tests hear them.
+constexpr bool UpdatesHandedOn = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+constexpr const char* NoUpdates = "Qt before 6.8 hands on no accessibility updates here";
+
 std::vector<QString> Texts(const std::vector<Told>& Told)
 {
     std::vector<QString> Found;
@@ -93,13 +98,7 @@ class AccessibilityTest : public QObject {
     TButton* Start = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
-            QSKIP("Qt before 6.8 hands its accessibility updates on only while assistive technology listens; the "
-                  "end-to-end test hears them");
-        QAccessible::installUpdateHandler(Record);
-    }
+    void initTestCase() { QAccessible::installUpdateHandler(Record); }
 
     void init()
     {
@@ -122,6 +121,8 @@ private slots:
 
     void aWholeGameIsToldBeatByBeat()
     {
+        if (!UpdatesHandedOn)
+            QSKIP(NoUpdates);
         Start->click();
         std::vector<Told> Expected = TheWorkedGame(1000);
         QCOMPARE(FromStates, Expected);
@@ -145,12 +146,40 @@ private slots:
         QCOMPARE(Accessible->text(QAccessible::Name), QString("Panel3"));
     }
 
+    // Each press through assistive technology clicks once, at once, as a key
+    // does: presses a twentieth of a second apart start a game each, each
+    // inside the one before.
+    void eachPressThroughAssistiveTechnologyClicksAtOnce()
+    {
+        QAccessibleActionInterface* Actions = QAccessible::queryAccessibleInterface(Start)->actionInterface();
+        QVERIFY(Actions);
+        QCOMPARE(Actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        // The click is posted to the event loop: it comes at its next pass.
+        std::vector<std::uint32_t> Expected;
+        for (std::uint32_t p = 1; p <= 5; ++p) {
+            const std::uint32_t Pressed = 1000 + 50 * p;
+            Clock->At(Pressed, [Actions] { Actions->doAction(QAccessibleActionInterface::pressAction()); });
+            Expected.push_back(Pressed + 1);
+        }
+        std::vector<std::uint32_t> Clicked;
+        const TNotifyEvent Game = Start->OnClick;
+        Start->OnClick = [&, Game](TObject* Sender) {
+            Clicked.push_back(Clock->Now());
+            Game(Sender);
+        };
+        while (Clicked.size() < Expected.size() && Clock->Now() < Expected.back() + Beat)
+            QCoreApplication::processEvents();
+        QCOMPARE(Clicked, Expected);
+    }
+
     // A click while Ubek is lit in the second round starts a game inside the
     // first: it is told as a game of its own, but Falto, who left before it,
     // does not leave again; the first game then goes on with its words alone,
     // as every place has gone.
     void aNestedGameTellsOnlyItsOwnBeats()
     {
+        if (!UpdatesHandedOn)
+            QSKIP(NoUpdates);
         const std::uint32_t Nested = 1000 + RoundLength + Beat + 200;
         Clock->At(Nested, [this] { Start->click(); });
         Start->click();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's user meets the window as a frame with its places, the
 # rhyme and Start; pressing Start through its action starts a game, and the
-# places' names change to the children's while the count goes round.
+# places' names change to the children's while the count goes round. Each
+# press starts a game at once, however close they come.
 set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
@@ -31,4 +32,25 @@ clicked=$(now_ms)
 await 1500 "Panel1 lit" lit 1
 children() { [[ $(controls names | paste -sd ' ') == "Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu" ]]; }
 within 5000 "the children's names read out" children
+
+# Five presses a twentieth of a second apart start five games, each inside
+# the one before, and each lights Ovra's place as it starts; no game of one
+# press lights it again within a second. The first lights well before the
+# tenth of a second by which a click put off would come.
+heard=$work/heard
+/usr/bin/python3 "$here/announcements.py" listen "$heard" 6 &
+listener=$!
+pids+=("$listener")
+listening() { [[ -e $heard.ready ]]; }
+within "$setup_ms" "the listener on the accessibility bus" listening
+pressed=$(controls press Start 5 50)
+wait "$listener" || fail "the listener failed"
+lit=$(awk -F '\t' -v from="$pressed" '$2 == "selected" && $3 == "Ovra" && $1 >= from && $1 < from + 1000 {
+  print $1 - from }' "$heard")
+if [[ $(grep -c . <<<"$lit") != 5 || $(head -n 1 <<<"$lit") -ge 100 ]]; then
+  fail "five presses from $pressed lit Ovra's place at (ms after the first):
+${lit:-never}
+what was heard:
+$(cat "$heard")"
+fi
 echo "1 passed, 0 failed"

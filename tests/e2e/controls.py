@@ -3,7 +3,10 @@
 
   controls.py PID geometry    each control: role, x y width height on screen, name
   controls.py PID tree        each accessible: depth, role, name
-  controls.py PID press NAME  the first action (press) of the control named NAME
+  controls.py PID press NAME [TIMES MS]
+                              the first action (press) of the control named NAME,
+                              or TIMES presses MS apart, printing the wall clock
+                              (ms) as the first is sent
   controls.py PID names       the names of the eight places, in their order
   controls.py PID showing     the names of the places that show, in their order,
                               and then the rhyme's
@@ -106,12 +109,20 @@ def main():
         for depth, node in walk(frame):
             box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             print(role(node), box.x, box.y, box.width, box.height, node.name)
-    elif len(command) == 2 and command[0] == "press":
-        for _, node in walk(frame):
-            if node.name == command[1]:
-                node.queryAction().doAction(0)
-                return
-        sys.exit(f"no control named {command[1]!r}")
+    elif len(command) in (2, 4) and command[0] == "press":
+        named = [node for _, node in walk(frame) if node.name == command[1]]
+        if not named:
+            sys.exit(f"no control named {command[1]!r}")
+        action = named[0].queryAction()
+        if len(command) == 2:
+            action.doAction(0)
+            return
+        times, gap = int(command[2]), int(command[3]) / 1000
+        print(f"{time.time() * 1000:.0f}")
+        first = time.monotonic()
+        for press in range(times):
+            time.sleep(max(0.0, first + press * gap - time.monotonic()))
+            action.doAction(0)
     elif command == ["names"]:
         print("\n".join(node.name for node in places(frame)))
     elif command == ["showing"]:
