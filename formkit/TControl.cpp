@@ -35,8 +35,10 @@ AnsiString TControl::Caption() const
 
 void TControl::SetCaption(const AnsiString& Value)
 {
-    FWidget.setProperty(FCaptionProperty, ToQString(Value));
-    CaptionChanged();
+    const QString Text = ToQString(Value);
+    const bool Changed = FWidget.property(FCaptionProperty).toString() != Text;
+    FWidget.setProperty(FCaptionProperty, Text);
+    CaptionSet(Changed);
 }
 
 TColor TControl::Color() const

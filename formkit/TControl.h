@@ -33,7 +33,9 @@ protected:
     // CaptionProperty names the widget's property that shows the caption.
     TControl(QWidget& Widget, const char* CaptionProperty);
 
-    virtual void CaptionChanged() {}
+    // Called at every setting of the caption, of the text it has too;
+    // Changed tells whether the text is new.
+    virtual void CaptionSet(bool /*Changed*/) {}
     virtual void ColorChanged() {}
     // Called when the control has been shown or hidden, not for a setting it
     // already had.

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 // A caption that sizes itself to its text, keeping its top left corner, and
-// shows its parent's background. A new caption is announced to assistive
-// technology.
+// shows its parent's background. Each caption set is told to assistive
+// technology, the text it had too.
 class TLabel : public QLabel, public TControl {
     Q_OBJECT
 
@@ -16,5 +16,5 @@ public:
     void Loaded(const TEventHandlers& Published) override;
 
 protected:
-    void CaptionChanged() override;
+    void CaptionSet(bool Changed) override;
 };

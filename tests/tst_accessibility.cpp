@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -172,37 +173,46 @@ private slots:
         QCOMPARE(Clicked, Expected);
     }
 
-    // A click while Ubek is lit in the second round starts a game inside the
-    // first: it is told as a game of its own, but Falto, who left before it,
-    // does not leave again; the first game then goes on with its words alone,
-    // as every place has gone.
+    void aNestedGameTellsOnlyItsOwnBeats_data()
+    {
+        QTest::addColumn<std::uint32_t>("Nested");
+        // The label shows "ein" as the nested game begins, and its first word
+        // is "ein" again.
+        QTest::newRow("while Ubek is lit in the second round") << 1000 + RoundLength + Beat + 200;
+        // The nested game ends on "ab", the word the first game says next.
+        QTest::newRow("while Mibo is lit in the first round") << 1000 + 3 * Beat + 200;
+    }
+
+    // A click during a game starts a game inside it: it is told as a game of
+    // its own, but a child who left before it does not leave again; the
+    // first game then goes on with its words alone, as every place has gone.
+    // Every word is told, the label's name changed or not.
     void aNestedGameTellsOnlyItsOwnBeats()
     {
         if (!UpdatesHandedOn)
             QSKIP(NoUpdates);
-        const std::uint32_t Nested = 1000 + RoundLength + Beat + 200;
+        QFETCH(std::uint32_t, Nested);
         Clock->At(Nested, [this] { Start->click(); });
         Start->click();
 
-        std::vector<QString> Expected = Texts(TheWorkedGame(1000));
-        Expected.resize(9 + 2);
-        const std::size_t NestedStart = Expected.size();
+        std::vector<QString> Expected;
+        std::vector<QString> LeftBefore;
+        for (const auto& [Time, What] : TheWorkedGame(1000))
+            if (Time < Nested) {
+                Expected.push_back(What);
+                if (What.endsWith(" left"))
+                    LeftBefore.push_back(What);
+            }
         for (const QString& What : Texts(TheWorkedGame(Nested)))
-            if (What != "Falto left")
+            if (std::ranges::find(LeftBefore, What) == LeftBefore.end())
                 Expected.push_back(What);
         const std::size_t NestedEnd = Expected.size();
-        for (std::size_t w = 1; w < Words.size(); ++w)
-            Expected.push_back(ToQString(Words[w]));
-        for (int r = 2; r < 8; ++r)
-            for (const AnsiString& Word : Words)
-                Expected.push_back(ToQString(Word));
-        std::vector<QString> Announcements = Expected;
-        Announcements.insert(Announcements.begin() + static_cast<std::ptrdiff_t>(NestedEnd), "All places are empty");
-        QCOMPARE(Texts(Announced), Announcements);
-        // The nested game's first word is the one the label already shows:
-        // its name does not change, and only the announcement tells it.
-        Expected.erase(Expected.begin() + static_cast<std::ptrdiff_t>(NestedStart + 1));
+        for (const auto& [Time, What] : TheWorkedGame(1000))
+            if (Time > Nested && std::ranges::find(Words, ToAnsiString(What)) != Words.end())
+                Expected.push_back(What);
         QCOMPARE(Texts(FromStates), Expected);
+        Expected.insert(Expected.begin() + static_cast<std::ptrdiff_t>(NestedEnd), "All places are empty");
+        QCOMPARE(Texts(Announced), Expected);
     }
 };
 

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Hears a game as a screen reader would, on the session's accessibility bus.
 
-  announcements.py listen HEARD SECONDS
+  announcements.py listen HEARD SECONDS [WORD]
       records, for SECONDS after it is ready, what assistive technology is told
       (selected and showing states, new names, announcements), one line each:
       "MS<TAB>KIND<TAB>TEXT", MS on the wall clock; it creates HEARD.ready once
       it listens, and ends by writing HEARD, and whether Start has the focus.
+      Given WORD, it presses Start through its action as the rhyme's label is
+      first renamed WORD, and notes "MS<TAB>pressed<TAB>Start".
   announcements.py check HEARD PRESSED QT_VERSION
       checks what HEARD holds against the first round of a game started at
       PRESSED (wall clock, ms): each child counted and each word, in order and
@@ -35,11 +37,19 @@ FIRST_ROUND = [
 HEARD_UNTIL = 3300 + BEAT
 
 
-def listen(heard, seconds):
+def listen(heard, seconds, press_on=None):
     lines = []
 
     def note(kind, text):
         lines.append(f"{time.time() * 1000:.0f}\t{kind}\t{text}")
+
+    def renamed(text):
+        nonlocal press_on
+        note("renamed", text)
+        if text == press_on:
+            press_on = None
+            note("pressed", "Start")
+            start().queryAction().doAction(0)
 
     def on_event(event):
         try:
@@ -48,7 +58,7 @@ def listen(heard, seconds):
             elif event.type == "object:state-changed:showing" and not event.detail1:
                 note("hidden", event.source.name)
             elif event.type == "object:property-change:accessible-name":
-                note("renamed", event.source.name)
+                renamed(event.source.name)
             elif event.type == "object:announcement":
                 note("announced", event.any_data)
         except GLib.Error as error:
@@ -74,13 +84,18 @@ def listen(heard, seconds):
         out.write("".join(line + "\n" for line in lines))
 
 
-def start_focused():
+def start():
     for app in pyatspi.Registry.getDesktop(0):
         for frame in app or []:
             for control in frame or []:
                 if control is not None and control.name == "Start":
-                    return control.getState().contains(pyatspi.STATE_FOCUSED)
+                    return control
     return None
+
+
+def start_focused():
+    control = start()
+    return control.getState().contains(pyatspi.STATE_FOCUSED) if control else None
 
 
 def told(events, pressed):
@@ -135,8 +150,8 @@ def check(heard, pressed, qt_version):
 
 def main():
     command = sys.argv[1:]
-    if len(command) == 3 and command[0] == "listen":
-        listen(command[1], float(command[2]))
+    if len(command) in (3, 4) and command[0] == "listen":
+        listen(command[1], float(command[2]), *command[3:])
     elif len(command) == 4 and command[0] == "check":
         check(command[1], int(command[2]), command[3])
     else:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's user starts a game with Space and hears the first round
 # child by child and word by word, and the child who leaves; Start keeps the
-# keyboard focus. Arguments: the program, the version of the Qt it was built
+# keyboard focus. A game started inside it hears its first word, though the
+# rhyme already shows it. Arguments: the program, the version of the Qt it was built
 # with (which decides whether announcements are due).
 set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
@@ -14,8 +15,8 @@ heard=$work/heard
 /usr/bin/python3 "$here/announcements.py" listen "$heard" 6 &
 listener=$!
 pids+=("$listener")
-listening() { [[ -e $heard.ready ]]; }
-within "$setup_ms" "the listener on the accessibility bus" listening
+listening() { [[ -e $1.ready ]]; }
+within "$setup_ms" "the listener on the accessibility bus" listening "$heard"
 
 # The press is timed before it is sent, never after: the program may have
 # answered it by the time xdotool returns.
@@ -24,4 +25,17 @@ pressed=$(now_ms)
 xdotool key space
 wait "$listener" || fail "the listener failed"
 /usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" || fail "assistive technology did not hear the first round"
+
+# Start pressed as the rhyme says "ein": the new game's first word is "ein"
+# again, which Qt alone would not tell, as the label's name does not change.
+nested=$work/nested
+/usr/bin/python3 "$here/announcements.py" listen "$nested" 5 ein &
+listener=$!
+pids+=("$listener")
+within "$setup_ms" "the second listener on the accessibility bus" listening "$nested"
+wait "$listener" || fail "the second listener failed"
+words=$(awk -F '\t' '$2 == "pressed" { pressed = 1 }
+  pressed && $2 == "renamed" && $3 ~ /^(ein|Blatt|fällt|ab)$/ { print $3 }' "$nested" | head -n 2 | paste -sd ' ')
+[[ $words == "ein Blatt" ]] || fail "the game started as the rhyme said \"ein\" began with \"${words}\":
+$(cat "$nested")"
 echo "1 passed, 0 failed"
