@@ -94,8 +94,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt only recommends its platform plugins, and without them no
 # window can open. DejaVu Sans stands in for the design's face and fits its
-# text in its boxes. The scale is set through Qt's own interface,
-# which holds for one version of it only: its library names that version
+# text in its boxes. The scale is set, and -geometry read, through Qt's own
+# interface, which holds for one version of it only: its library names that version
 # (Debian 12 calls it qt6-base-abi, 13 qt6-base-private-abi).
 execute_process(COMMAND dpkg-query -W "-f=\${Provides}\n" "libqt6core6*" OUTPUT_VARIABLE qt_provides ERROR_QUIET)
 string(REGEX MATCH "qt6-base(-private)?-abi \\(= [^)]+\\)" qt_abi "${qt_provides}")
