@@ -308,8 +308,11 @@ window_colour() { rgb_at 4 4; }
 bevel_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
 face_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
 panel_gone() { [[ $(bevel_of "$1") == "$(window_colour)" && $(face_of "$1") == "$(window_colour)" ]]; }
-# The light, the design's pure green.
-lit() { [[ $(face_of "$1") == "0 255 0" ]]; }
+# The light, "R G B" of the layer's clLime (0x00BBGGRR), read where the layer
+# defines it.
+lime=$(grep -o 'clLime = 0x[0-9A-Fa-f]*' "$here/../../formkit/Colors.h") || fail "no clLime in formkit/Colors.h"
+lit_colour="$((${lime##* } & 255)) $((${lime##* } >> 8 & 255)) $((${lime##* } >> 16 & 255))"
+lit() { [[ $(face_of "$1") == "$lit_colour" ]]; }
 all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
 click_start() {
