@@ -57,6 +57,7 @@ refused=(
   "tests/e2e/play-a-game.sh                | usage: tests/e2e/play-a-game.sh PROGRAM"
   "tests/e2e/hears-a-game.sh program       | usage: tests/e2e/hears-a-game.sh PROGRAM QT_VERSION"
   "tests/e2e/on-a-screen.sh --bogus        | usage: tests/e2e/on-a-screen.sh COMMAND [ARGUMENT...]"
+  "tests/e2e/missing-tools.sh extra        | usage: tests/e2e/missing-tools.sh"
   "tests/e2e/desktop-x11.sh kwin           | usage: tests/e2e/desktop-x11.sh mutter|kwin PROGRAM"
   "tests/e2e/desktop-wayland.sh a b c      | usage: tests/e2e/desktop-wayland.sh mutter|kwin PROGRAM"
   "bench/screen-delay.sh                   | usage: bench/screen-delay.sh PROGRAM"
