@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Watches the places of a game on an Xvfb screen and says how late they light.
 
-  screen-delay.py sample FRAMEBUFFER SECONDS EVENTS X Y [X Y]...
+  screen-delay.py sample FRAMEBUFFER SECONDS EVENTS LIT X Y [X Y]...
       reads the screen file of Xvfb (-fbdir) as the server draws it, every
       millisecond for SECONDS, at the given points (the faces of the eight
-      places), and writes to EVENTS each change of which place is lit:
-      "MS PLACE" (wall clock; PLACE 0 for none)
+      places), and writes to EVENTS each change of which place shows the
+      light, LIT ("R G B"): "MS PLACE" (wall clock; PLACE 0 for none)
   screen-delay.py report EVENTS CLICKED NAME
       one row of the table: how long after its time in the game (the click,
       CLICKED, plus 500 ms a beat and 800 ms between rounds) each light
@@ -18,7 +18,6 @@ import struct
 import sys
 import time
 
-LIT = (0, 255, 0)
 # Each round's four beats, then its wait, 22.4 s in all. From the second
 # round on, the first beat falls on the place of the child who has just left,
 # which is hidden: 25 lights show.
@@ -42,13 +41,13 @@ def reader(path):
     return colour
 
 
-def sample(framebuffer, seconds, events, coordinates):
+def sample(framebuffer, seconds, events, light, coordinates):
     colour = reader(framebuffer)
     points = list(zip(coordinates[::2], coordinates[1::2]))
     seen, changes = None, []
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        lit = next((n for n, point in enumerate(points, 1) if colour(*point) == LIT), 0)
+        lit = next((n for n, point in enumerate(points, 1) if colour(*point) == light), 0)
         if lit != seen:
             changes.append(f"{time.time_ns() // 1_000_000} {lit}")
             seen = lit
@@ -81,8 +80,9 @@ def report(events, clicked, name):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) >= 5 and sys.argv[1] == "sample":
-        sample(sys.argv[2], float(sys.argv[3]), sys.argv[4], list(map(int, sys.argv[5:])))
+    if len(sys.argv) >= 6 and sys.argv[1] == "sample":
+        light = tuple(map(int, sys.argv[5].split()))
+        sample(sys.argv[2], float(sys.argv[3]), sys.argv[4], light, list(map(int, sys.argv[6:])))
     elif len(sys.argv) == 5 and sys.argv[1] == "report":
         report(sys.argv[2], int(sys.argv[3]), sys.argv[4])
     else:

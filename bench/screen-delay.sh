@@ -24,7 +24,7 @@ for desktop in openbox mutter kwin; do
       read -ra p <<<"${control[Panel$n]}"
       points+=($((cx + p[0] + 4)) $((cy + p[1] + p[3] / 2)))
     done
-    /usr/bin/python3 "$bench/screen-delay.py" sample "$framebuffer" 25 "$work/events" "${points[@]}" &
+    /usr/bin/python3 "$bench/screen-delay.py" sample "$framebuffer" 25 "$work/events" "$lit_colour" "${points[@]}" &
     sampler=$!
     read -ra s <<<"${control[Start]}"
     xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2))

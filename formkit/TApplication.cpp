@@ -66,6 +66,10 @@ TApplication::TApplication(int& Argc, char** Argv) : TComponent(nullptr), FArgc(
     Application = this;
 }
 
+// Not the members' reverse order: the hold on start-up's messages ends
+// first, so that what Qt says while the windows and Qt go comes out as it is
+// said, not held back; then the windows, and what watches them, go before
+// the Qt they live in.
 TApplication::~TApplication()
 {
     FStartUp.reset();

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+namespace FormKit {
+
 namespace {
 
 std::uint32_t SystemTicks()
@@ -28,3 +30,5 @@ TTickCounter SetTickCounter(TTickCounter Replacement)
 {
     return std::exchange(Counter(), Replacement ? std::move(Replacement) : TTickCounter(SystemTicks));
 }
+
+} // namespace FormKit

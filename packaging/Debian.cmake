@@ -13,11 +13,6 @@ install(FILES ${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/application
 # metainfo names neither, so that no validator or software centre reaches
 # for an address that leads nowhere.
 set(TORMELSANG_HOMEPAGE "" CACHE STRING "The homepage the AppStream metainfo names, if any")
-# A build folder configured before keeps the reserved domain that once stood
-# here by default.
-if(TORMELSANG_HOMEPAGE STREQUAL "https://tormelsang.invalid/")
-  set_property(CACHE TORMELSANG_HOMEPAGE PROPERTY VALUE "")
-endif()
 set(TORMELSANG_SCREENSHOT "" CACHE STRING "The address of a picture of the window the metainfo names, if any")
 set(METAINFO_ADDRESSES "")
 if(TORMELSANG_HOMEPAGE)

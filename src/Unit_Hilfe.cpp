@@ -6,6 +6,7 @@
 
 void Pause(std::int32_t ms)
 {
+    using FormKit::GetTickCount;
     const std::uint32_t Start = GetTickCount();
     std::uint32_t Elapsed = 0;
     do {

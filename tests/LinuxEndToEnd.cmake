@@ -5,6 +5,10 @@ add_test(NAME e2e_pixels COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}
 # The scripts' own arguments, which need neither the program nor a display.
 add_test(NAME scripts_arguments COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/arguments.sh)
 
+# An end-to-end test that lacks a tool ends at once, saying what to install;
+# it never gets as far as starting a server.
+add_test(NAME e2e_missing-tools COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/missing-tools.sh)
+
 # The real program, as a user meets it.
 foreach(script play-a-game close-during-a-game destroyed-from-outside assistive-technology fits-the-screen
                start-up-failures wayland-play-a-game placement fonts held-keys small-stack)

@@ -4,6 +4,18 @@
 #include "TickCount.h"
 #include "Unit_Hilfe.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+// Windows' own counter as <windows.h> declares it, standing still where
+// there is no Windows.
+extern "C" unsigned long GetTickCount();
+extern "C" unsigned long GetTickCount()
+{
+    return 1000;
+}
+#endif
+
 #include <limits>
 
 namespace {
@@ -16,9 +28,9 @@ struct ScriptedCounter {
 
     explicit ScriptedCounter(std::vector<std::uint32_t> Values) : Readings(std::move(Values))
     {
-        SetTickCounter([this] { return Readings[std::min(Reads++, Readings.size() - 1)]; });
+        FormKit::SetTickCounter([this] { return Readings[std::min(Reads++, Readings.size() - 1)]; });
     }
-    ~ScriptedCounter() { SetTickCounter({}); }
+    ~ScriptedCounter() { FormKit::SetTickCounter({}); }
 };
 
 // Counts how often the event loop has dispatched a posted event since Post.
@@ -68,6 +80,17 @@ private slots:
         Pause(Ms);
         QCOMPARE(Counter.Reads, Reads);
         QCOMPARE(Events.Dispatched, 1);
+    }
+
+    // A file that sees Windows' GetTickCount beside the layer's reads either,
+    // and the tests' counter replaces the layer's alone.
+    void replacesTheLayersCounterBesideWindowsOwn()
+    {
+        const auto System = static_cast<std::uint32_t>(::GetTickCount());
+        const std::uint32_t HalfAWrapOn = System + 0x80000000u;
+        ScriptedCounter Counter({HalfAWrapOn});
+        QCOMPARE(FormKit::GetTickCount(), HalfAWrapOn);
+        QVERIFY(static_cast<std::uint32_t>(::GetTickCount() - System) < 0x80000000u);
     }
 
     void lastsItsFullLengthAcrossTheWrap()

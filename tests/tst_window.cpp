@@ -1,3 +1,4 @@
+#include "Colors.h"
 #include "GameTiming.h"
 #include "SimulatedClock.h"
 #include "TButton.h"
@@ -341,7 +342,7 @@ private slots:
             QImage FirstBeat;
             Clock.At(100, [&] { FirstBeat = Form->grab().toImage(); });
             Find<TButton>(*Form, "Button1")->click();
-            const QColor Lime(0, 255, 0);
+            const QColor Lime = ToQColor(clLime);
             const QRect Name = Panel1->geometry().adjusted(3, 3, -3, -3);
             QCOMPARE_GE(Contrast(TextIn(FirstBeat, Name, Lime), Lime), 4.5);
         }
@@ -372,7 +373,7 @@ private slots:
         Clock.At(4 * Beat + 400, [&] { AfterFirstRound = Form->grab().toImage(); });
         Find<TButton>(*Form, "Button1")->click();
 
-        QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel1"))), QColor(0, 255, 0));
+        QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel1"))), ToQColor(clLime));
         QCOMPARE(PixelAt(FirstBeat, Clear(*Find<TPanel>(*Form, "Panel2"))), AtRest(*Find<TPanel>(*Form, "Panel2")));
         const QRect Gone = Find<TPanel>(*Form, "Panel5")->geometry();
         for (QPoint Point : {Gone.topLeft(), Gone.center(), Gone.bottomRight()})

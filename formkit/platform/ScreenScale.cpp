@@ -18,15 +18,6 @@ constexpr double SmallestScale = 0.5;
 // X11 and Windows keep a window's size in 16 signed bits.
 constexpr int LargestWindow = 32767;
 
-// Qt reads its own factor from the environment, as a number, and
-// multiplies the desktop's by it.
-double ScaleFactorAsked()
-{
-    bool Number = false;
-    const double Asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&Number);
-    return Number ? Asked : 1.0;
-}
-
 QString WhyUnusable(double Scale, QSize OuterSize)
 {
     if (!std::isfinite(Scale) || Scale <= 0)
@@ -85,8 +76,9 @@ void SetWindowScale(double Scale)
     const QScreen* Primary = QGuiApplication::primaryScreen();
     if (!Primary)
         return;
-    // The desktop's part of the scale stays as it is.
-    static double Factor = ScaleFactorAsked();
-    Factor *= Scale / Primary->devicePixelRatio();
-    QHighDpiScaling::setGlobalFactor(Factor);
+    // Qt multiplies the desktop's part of the scale by its global factor,
+    // and tells no one that factor: at a global factor of 1 the screen
+    // shows the desktop's part alone, which stays as it is.
+    QHighDpiScaling::setGlobalFactor(1);
+    QHighDpiScaling::setGlobalFactor(Scale / Primary->devicePixelRatio());
 }

@@ -33,6 +33,12 @@ kwin() {
   "$work/$binary" "$@"
 }
 
+# What the desktop runs: on X11 (start_display checks for it) and on Wayland.
+case $desktop in
+  mutter) window_manager_tools=(mutter) compositor_tools=(mutter) ;;
+  kwin) window_manager_tools=(kwin_x11 dbus-send) compositor_tools=(kwin_wayland dbus-send) ;;
+esac
+
 [[ $desktop == openbox ]] || start_window_manager() {
   case $desktop in
     mutter) mutter --x11 --replace --sm-disable >"$wm_log" 2>&1 & ;;
@@ -78,6 +84,7 @@ click_start() {
 # own: sets WAYLAND_DISPLAY, and leaves no DISPLAY, so that nothing the test
 # starts can fall back on X11.
 start_compositor() {
+  needs "${compositor_tools[@]}"
   unset DISPLAY
   start_session_bus
   export WAYLAND_DISPLAY=tormelsang-test

@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "mutter|kwin PROGRAM" "$@"
 desktop=$1
+[[ $desktop != mutter ]] || needs mutter
 # GNOME's mutter runs on Wayland alone from version 49 on.
 if [[ $desktop == mutter && $(mutter --help 2>&1) != *--x11* ]]; then
   echo "skipped: this mutter ($(mutter --version 2>/dev/null | head -n 1)) is no X11 window manager"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Another client destroys the window outright (no request to close): the
 # program ends as a close would, at once when idle, after the game otherwise,
-# and has nothing to complain about.
+# and has nothing to say, idle for seconds or after a game.
 set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
@@ -16,6 +16,11 @@ ends_well() {
 
 start_display
 start_program "$1"
+# Left alone with its window shown for a while, as a user leaves it: that
+# is when assistive technology's clients call, and an idle program must
+# still have said nothing.
+sleep 5
+find_window || fail "the idle window is gone"
 xdotool windowclose "$window"
 within 3000 "the idle program's end" program_ended
 ends_well idle

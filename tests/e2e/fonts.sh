@@ -9,6 +9,8 @@ takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 dejavu=/usr/share/fonts/truetype/dejavu
+symbols=/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf
+needs "$symbols"
 # Sets FONTCONFIG_FILE to a configuration that finds only the named faces:
 # DejaVu's by name, others by their file.
 only_faces() {
@@ -54,7 +56,7 @@ stop_program
 
 # No face at all: every caption would be boxes. A symbol face alone draws a
 # glyph for every letter, a Greek one: no better.
-for faces in "" /usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf; do
+for faces in "" "$symbols"; do
   # shellcheck disable=SC2086 # none or one face
   only_faces $faces
   start_program "$1"

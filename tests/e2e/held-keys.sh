@@ -53,6 +53,7 @@ games_during() {
   echo "$games"
 }
 # Another program's window, out of the way, to take the focus.
+needs xmessage
 xmessage -geometry +0+0 elsewhere >"$work/xmessage.log" 2>&1 &
 pids+=($!)
 other_window() { other=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n 1) && [[ -n $other ]]; }

@@ -7,6 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
+needs xrandr
 
 # Starts the program with the given arguments and waits for its framed
 # window to stay put for half a second: a window that passes its place on

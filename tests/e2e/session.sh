@@ -11,6 +11,8 @@
 # on this one) takes the controls' places from the window description.
 
 here=$(dirname "${BASH_SOURCE[0]}")
+# needs, and the package of each tool.
+source "$here/../support/script.sh"
 
 # A test runs in namespaces of its own: a network namespace, where X
 # servers' abstract sockets and the session buses live, a mount namespace with
@@ -107,6 +109,7 @@ wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window 
 # A session bus of the test's own, for assistive technology: sets
 # DBUS_SESSION_BUS_ADDRESS.
 start_session_bus() {
+  needs dbus-daemon
   exec {busfd}<> <(:)
   dbus-daemon --session --nofork --print-address="$busfd" >"$work/dbus.log" 2>&1 &
   pids+=($!)
@@ -117,13 +120,15 @@ start_session_bus() {
 # A virtual screen (1024x768 unless given) with a window manager and a session
 # bus for assistive technology.
 start_display() {
+  needs Xvfb xdpyinfo dbus-daemon xprop "${window_manager_tools[@]}"
   start_screen "$@"
   start_session_bus
   start_window_manager
   within "$setup_ms" "the window manager" wm_ready
 }
 # Its settings and log are the test's own, not the user's. A session built on
-# this one may start another.
+# this one may start another, and names what it runs in window_manager_tools.
+window_manager_tools=(openbox)
 start_window_manager() {
   XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
   window_manager_pid=$!
@@ -143,6 +148,7 @@ window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 
 # The virtual screen alone: sets DISPLAY.
 start_screen() {
+  needs Xvfb xdpyinfo
   local size=${1:-1024x768} number=0
   # Xvfb keeps its screen in a file, as an X window dump: a snapshot is a
   # read of it, with no client asking the server for the picture. The
@@ -208,6 +214,7 @@ at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]];
 # waits for its window, framed by the window manager; sets program_pid and
 # window.
 launch_program() {
+  needs xdotool xprop xwininfo
   env -u QT_QPA_PLATFORM "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
@@ -254,7 +261,11 @@ read_controls() {
   local source=("$program_pid" geometry)
   # Wine reaches no assistive technology on Linux: its window is read from
   # the description.
-  [[ ${controls_from:-} == description ]] && source=(design "$here/../../src/kolvan12_Tormelsang.ui" "$cx" "$cy")
+  if [[ ${controls_from:-} == description ]]; then
+    source=(design "$here/../../src/kolvan12_Tormelsang.ui" "$cx" "$cy")
+  else
+    needs python3:pyatspi /usr/libexec/at-spi-bus-launcher
+  fi
   while read -r role x y w h name; do
     case $role in
       frame) continue ;;
@@ -271,6 +282,7 @@ read_controls() {
 # and answers each question about it (see pixels.py). It is no child of the
 # test's shell, so that a test which waits for all of its servers does not
 # wait for it.
+needs /usr/bin/python3
 mkfifo "$work/pixels.in" "$work/pixels.out"
 (/usr/bin/python3 "$here/pixels.py" <"$work/pixels.in" >"$work/pixels.out" 2>"$work/pixels.log" &
   echo $! >"$work/pixels.pid")
@@ -308,8 +320,11 @@ window_colour() { rgb_at 4 4; }
 bevel_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at "${p[0]}" $((p[1] + p[3] / 2)); }
 face_of() { local p; read -ra p <<<"${control[Panel$1]}"; rgb_at $((p[0] + 4)) $((p[1] + p[3] / 2)); }
 panel_gone() { [[ $(bevel_of "$1") == "$(window_colour)" && $(face_of "$1") == "$(window_colour)" ]]; }
-# The light, the design's pure green.
-lit() { [[ $(face_of "$1") == "0 255 0" ]]; }
+# The light, "R G B" of the layer's clLime (0x00BBGGRR), read where the layer
+# defines it.
+lime=$(grep -o 'clLime = 0x[0-9A-Fa-f]*' "$here/../../formkit/Colors.h") || fail "no clLime in formkit/Colors.h"
+lit_colour="$((${lime##* } & 255)) $((${lime##* } >> 8 & 255)) $((${lime##* } >> 16 & 255))"
+lit() { [[ $(face_of "$1") == "$lit_colour" ]]; }
 all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
 click_start() {
@@ -376,6 +391,7 @@ watch_a_whole_game() {
 close_during_a_game() {
   click_start
   await 1500 "Panel1 lit" lit 1
+  needs wmctrl
   wmctrl -c 'kolvan 12 ; Tormelsang'
 
   await 4000 "Panel5 gone after the first round" panel_gone 5

@@ -24,6 +24,7 @@ compositor_up() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "${pid
 # weston with its headless backend, which has no input devices: input goes
 # through assistive technology, over a session bus of the test's own.
 start_compositor() {
+  needs weston weston-screenshooter convert
   start_session_bus
   export WAYLAND_DISPLAY=tormelsang-test
   # --debug lets the test's screenshooter read the screen.

@@ -12,6 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "BUILD QT_VERSION" "$@"
 source "$(dirname "$0")/wine-session.sh"
+needs wmctrl
 
 installer=${TORMELSANG_WINDOWS_INSTALLER:-}
 if [[ -z $installer ]]; then

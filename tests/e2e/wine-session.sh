@@ -3,6 +3,7 @@
 # virtual screen and window manager, in a Wine prefix of the test's own.
 # Builds on the X11 session's helpers. Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+needs wine wineboot wineserver
 
 # Read by read_controls.
 controls_from=description

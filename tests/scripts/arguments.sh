@@ -23,8 +23,8 @@ run() {
 
 # the script and what it is given | the usage it must print
 refused=(
-  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--windows] [--tests] [--emulated] [--list]"
-  "scripts/install-packages --list extra   | usage: scripts/install-packages [--windows] [--tests] [--emulated] [--list]"
+  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--quick] [--windows] [--tests] [--emulated]"
+  "scripts/install-packages --list extra   | usage: scripts/install-packages [--quick] [--windows] [--tests] [--emulated]"
   "scripts/bench --bogus                   | usage: scripts/bench [--linux | --screen]"
   "scripts/bench --linux extra             | usage: scripts/bench [--linux | --screen]"
   "scripts/check-style --bogus             | usage: scripts/check-style"
@@ -57,6 +57,7 @@ refused=(
   "tests/e2e/play-a-game.sh                | usage: tests/e2e/play-a-game.sh PROGRAM"
   "tests/e2e/hears-a-game.sh program       | usage: tests/e2e/hears-a-game.sh PROGRAM QT_VERSION"
   "tests/e2e/on-a-screen.sh --bogus        | usage: tests/e2e/on-a-screen.sh COMMAND [ARGUMENT...]"
+  "tests/e2e/missing-tools.sh extra        | usage: tests/e2e/missing-tools.sh"
   "tests/e2e/desktop-x11.sh kwin           | usage: tests/e2e/desktop-x11.sh mutter|kwin PROGRAM"
   "tests/e2e/desktop-wayland.sh a b c      | usage: tests/e2e/desktop-wayland.sh mutter|kwin PROGRAM"
   "bench/screen-delay.sh                   | usage: bench/screen-delay.sh PROGRAM"
@@ -69,15 +70,24 @@ for case in "${refused[@]}"; do
   [[ $said == "${usage# }"* ]] || fail "${command[*]}: said: $said"
 done
 
-# The list for testing holds the Windows build's, whatever the order.
+# The list for testing holds the Windows build's and the fast loop's,
+# whatever the order; the fast loop's holds neither Wine nor a desktop nor
+# an emulator.
 run scripts/install-packages --tests --list
 [[ $status == 0 ]] || fail "--tests --list: status $status, said: $said"
 tests=$output
 run scripts/install-packages --list --tests
 [[ $status == 0 && $output == "$tests" ]] || fail "--list --tests: status $status, listed: $output"
-run scripts/install-packages --windows --list
-[[ $status == 0 ]] || fail "--windows --list: status $status, said: $said"
-while read -r package; do
-  grep -qxF "$package" <<<"$tests" || fail "the list for testing lacks $package"
-done <<<"$output"
+for option in --windows --quick; do
+  run scripts/install-packages "$option" --list
+  [[ $status == 0 ]] || fail "$option --list: status $status, said: $said"
+  while read -r package; do
+    grep -qxF "$package" <<<"$tests" || fail "the list for testing lacks $package of $option"
+  done <<<"$output"
+done
+run scripts/install-packages --list --quick
+[[ $status == 0 ]] || fail "--list --quick: status $status, said: $said"
+for package in wine mutter kwin-x11 qemu-user-static; do
+  ! grep -qxF "$package" <<<"$output" || fail "the fast loop's list holds $package"
+done
 echo "1 passed, 0 failed"

@@ -6,7 +6,7 @@
 
 SimulatedClock::SimulatedClock(std::uint32_t Start) : FNow(Start), FTimer(startTimer(0))
 {
-    SetTickCounter([this] {
+    FormKit::SetTickCounter([this] {
         if (OnRead)
             OnRead(FNow);
         return FNow;
@@ -15,7 +15,7 @@ SimulatedClock::SimulatedClock(std::uint32_t Start) : FNow(Start), FTimer(startT
 
 SimulatedClock::~SimulatedClock()
 {
-    SetTickCounter({});
+    FormKit::SetTickCounter({});
 }
 
 void SimulatedClock::At(std::uint32_t Time, std::function<void()> Action)
