@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
 {
     const std::string Mode = argc > 1 ? argv[1] : "";
     TApplication Instance(argc, argv);
+    Instance.LeaveOtherArguments();
     Application->Initialize();
     Application->CreateForm(Form1);
     FirstPaint Painted(*Form1, [Mode] {

@@ -364,6 +364,7 @@ int main(int argc, char* argv[])
     const std::string WindowsProbes = argc == 4 ? argv[3] : "";
 
     TApplication Instance(argc, argv);
+    Instance.LeaveOtherArguments();
     Application->Initialize();
     TForm1 Form(Application);
     Form.show();

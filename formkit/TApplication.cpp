@@ -1,9 +1,11 @@
 #include "TApplication.h"
 
 #include "TForm.h"
-#include "platform/AssistiveChatter.h"
 #include "platform/DesignFont.h"
 #include "platform/DisplayAnswers.h"
+#include "platform/LostDisplay.h"
+#include "platform/ProgramLine.h"
+#include "platform/QtMessages.h"
 #include "platform/Resources.h"
 #include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
@@ -18,7 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <string>
 #include <string_view>
 
 TApplication* Application = nullptr;
@@ -50,13 +52,42 @@ bool AnsweredOwnOption(const std::string& Program, int Argc, char** Argv)
 
 // An answer that never reached its reader (a full disk, a closed pipe or
 // standard output) is a failure, as a script that captures it must learn.
-[[noreturn]] void EndAfterAnswering(const std::string& Program)
+[[noreturn]] void EndAfterAnswering()
 {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: write error: %s\n", Program.c_str(), std::strerror(errno));
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        EndWithLine(std::string("write error: ") + std::strerror(errno));
     std::exit(EXIT_SUCCESS);
+}
+
+// Qt 6.4 to 6.11 read these on X11 alone, each with a value but -sync; on
+// another platform they are left, unread, as Qt always left them.
+bool X11Option(std::string_view Option, bool& TakesValue)
+{
+    if (Option.starts_with("--"))
+        Option.remove_prefix(1);
+    TakesValue = Option != "-sync";
+    for (const std::string_view Known : {"-display", "-geometry", "-title", "-icon", "-name", "-visual", "-sync"})
+        if (Option == Known)
+            return true;
+    return false;
+}
+
+// Qt has taken its own options from the command line as it started: what
+// it leaves but for the X11 options is nobody's, and a typing error must
+// not pass unnoticed.
+void RefuseArgumentsLeft(int Argc, char** Argv)
+{
+    for (int i = 1; i < Argc; ++i) {
+        const std::string_view Argument(Argv[i]);
+        if (bool TakesValue = false; X11Option(Argument, TakesValue)) {
+            i += TakesValue;
+            continue;
+        }
+        const char* What = Argument.starts_with('-') && Argument.size() > 1 ? "unknown option" : "unexpected argument";
+        EndWithLine(std::string(What) + " '" + std::string(Argument) + "'; '" + ProgramName() +
+                        " --help' lists the options",
+                    2);
+    }
 }
 
 } // namespace
@@ -76,28 +107,38 @@ TApplication::~TApplication()
     FForms.clear();
     FWindowSystem.reset();
     FQt.reset();
+    FMessages.reset();
     Application = nullptr;
+}
+
+void TApplication::LeaveOtherArguments()
+{
+    FLeaveOtherArguments = true;
 }
 
 void TApplication::Initialize()
 {
-    const std::string Program = FArgc > 0 ? std::filesystem::path(FArgv[0]).filename().string() : "program";
-    if (AnsweredOwnOption(Program, FArgc, FArgv))
-        EndAfterAnswering(Program);
+    if (FArgc > 0)
+        NameProgram(FArgv[0]);
+    if (AnsweredOwnOption(ProgramName(), FArgc, FArgv))
+        EndAfterAnswering();
     if (const std::string Short = ShortOfResources(); !Short.empty())
-        CannotOpenAWindow(Program, Short);
+        CannotOpenAWindow(Short);
     if (const std::string Small = StackRoom().WhyTooSmall(); !Small.empty())
-        CannotOpenAWindow(Program, Small);
+        CannotOpenAWindow(Small);
     if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
-        CannotOpenAWindow(Program, Why);
-    EnsureDisplayAnswers(Program.c_str(), FArgc, FArgv);
-    EndInOneLineWhereMemoryRunsOut(Program);
-    DropAssistiveChatter();
-    FStartUp = std::make_unique<StartUpMessages>(Program);
+        CannotOpenAWindow(Why);
+    EnsureDisplayAnswers(FArgc, FArgv);
+    PrepareLostDisplayLines(FArgc, FArgv);
+    EndInOneLineWhereMemoryRunsOut();
+    FMessages = std::make_unique<QtMessages>();
+    FStartUp = std::make_unique<StartUpMessages>(QtMessages::PrintAsQtWould);
     FQt = std::make_unique<QApplication>(FArgc, FArgv);
+    if (!FLeaveOtherArguments)
+        RefuseArgumentsLeft(FArgc, FArgv);
     FWindowSystem = std::make_unique<WindowSystem>(*FQt);
     if (const std::string Why = WhyNoWindowShows(); !Why.empty())
-        CannotOpenAWindow(Program, Why);
+        CannotOpenAWindow(Why);
     StandInForDesignFace();
 }
 

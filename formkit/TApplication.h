@@ -6,6 +6,7 @@
 #include <vector>
 
 class QApplication;
+class QtMessages;
 class StartUpMessages;
 class WindowSystem;
 class TForm;
@@ -19,8 +20,13 @@ public:
 
     // Connects to the display. Where no window can be opened, says why in one
     // line and ends the program with a failure status; answers --help and
-    // --version and ends it successfully.
+    // --version and ends it successfully. An argument that neither the
+    // program nor Qt takes is refused, in one line and with status 2.
     void Initialize();
+
+    // Called before Initialize() by a caller that reads arguments of its own
+    // (a test's, a benchmark's): those Qt leaves are then not refused.
+    void LeaveOtherArguments();
 
     // Creates a window owned by the application; the first one is the main
     // window.
@@ -43,6 +49,8 @@ private:
 
     int& FArgc;
     char** FArgv;
+    bool FLeaveOtherArguments = false;
+    std::unique_ptr<QtMessages> FMessages;
     std::unique_ptr<StartUpMessages> FStartUp;
     std::unique_ptr<QApplication> FQt;
     std::unique_ptr<WindowSystem> FWindowSystem;

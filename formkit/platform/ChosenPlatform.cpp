@@ -12,3 +12,23 @@ std::string_view PlatformsChosen(int Argc, char** Argv)
     const char* Environment = std::getenv("QT_QPA_PLATFORM");
     return Environment ? Environment : "";
 }
+
+std::string DisplayChosen(int Argc, char** Argv, std::string& Name)
+{
+    for (int i = 1; i + 1 < Argc; ++i) {
+        const std::string_view Option(Argv[i]);
+        if (Option == "-display" || Option == "--display") {
+            Name = Argv[i + 1];
+            return "-display " + Name;
+        }
+    }
+    const char* Environment = std::getenv("DISPLAY");
+    Name = Environment ? Environment : "";
+    return "DISPLAY=" + Name;
+}
+
+std::string DisplayChosen(int Argc, char** Argv)
+{
+    std::string Name;
+    return DisplayChosen(Argc, Argv, Name);
+}

@@ -1,8 +1,8 @@
 #include "DesignFont.h"
 
+#include "ProgramLine.h"
 #include "SymbolFace.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 void StandInForDesignFace()
@@ -33,7 +32,7 @@ namespace {
 
 void Say(const QString& Text)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(Text));
+    SayLine(Text.toStdString());
 }
 
 // Only a face made for the Latin alphabet draws the window's letters.

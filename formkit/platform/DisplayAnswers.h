@@ -6,4 +6,4 @@
 // does not answer within seconds is said in one line, and the program ends
 // with a failure status. One that cannot be reached at all is left to Qt to
 // report. Without X11 there is nothing to greet.
-void EnsureDisplayAnswers(const char* Program, int Argc, char** Argv);
+void EnsureDisplayAnswers(int Argc, char** Argv);

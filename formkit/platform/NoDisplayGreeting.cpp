@@ -1,4 +1,4 @@
 #include "DisplayAnswers.h"
 
 // Without X11 there is no server whose greeting Qt could wait for.
-void EnsureDisplayAnswers(const char*, int, char**) {}
+void EnsureDisplayAnswers(int, char**) {}

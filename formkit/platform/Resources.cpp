@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include "ProgramLine.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,7 +10,6 @@
 #include <unistd.h>
 
 #include <QString>
-#include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
@@ -61,38 +62,53 @@ bool CanMap(std::size_t Bytes)
 // allocation that failed.
 constexpr std::size_t NearlyExhausted = 64u << 20;
 
-// Written whole from a signal's handler, which may call nothing else.
-std::string OutOfMemory;
+// Set before the handlers below are installed, and only read by them: a
+// signal's handler may call only what POSIX allows it (no mmap), and
+// allocate nothing.
+PreparedLine OutOfMemory;
+rlim_t Allowed = RLIM_INFINITY;
+std::size_t PageSize = 4096;
 
 [[noreturn]] void SayOutOfMemory()
 {
-    [[maybe_unused]] const ssize_t Written = write(STDERR_FILENO, OutOfMemory.data(), OutOfMemory.size());
-    _exit(EXIT_FAILURE);
+    OutOfMemory.EndWith();
 }
 
-// Qt says where it could not map memory (the X server's shared picture of
-// a window) or allocate an image, and goes on without it to fault or draw
-// nothing later.
-QtMessageHandler Passed = nullptr;
-void WatchForFailedMaps(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+// Whether less than NearlyExhausted is left of the address space allowed,
+// from the kernel's count of the pages mapped (the first figure of
+// /proc/self/statm), with no more than a signal's handler may call. Not
+// known without /proc: taken as not.
+bool MemoryNearlyExhausted() noexcept
 {
-    if (Text.contains(QStringLiteral("(%1: ").arg(ENOMEM)) || Text.contains(QLatin1String("out of memory")))
-        SayOutOfMemory();
-    Passed(Type, Context, Text);
+    const int Statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (Statm < 0)
+        return false;
+    char Text[64];
+    const ssize_t Read = read(Statm, Text, sizeof Text);
+    close(Statm);
+    std::size_t Pages = 0;
+    ssize_t At = 0;
+    for (; At < Read && Text[At] >= '0' && Text[At] <= '9'; ++At)
+        Pages = Pages * 10 + static_cast<std::size_t>(Text[At] - '0');
+    if (At == 0)
+        return false;
+    const std::size_t Mapped = Pages * PageSize;
+    return Mapped + NearlyExhausted > Allowed;
 }
 
 // A thread of the toolkit's that could not get memory may leave start-up
 // waiting for it forever: while start-up lasts, a look every few seconds.
+// The process's one SIGALRM, and the timer that raises it, are this look's.
 constexpr int LookEverySeconds = 2;
 extern "C" void LookWhetherMemoryRanOut(int)
 {
-    if (!CanMap(NearlyExhausted))
+    if (MemoryNearlyExhausted())
         SayOutOfMemory();
 }
 
 extern "C" void FaultedShortOfMemory(int Signal)
 {
-    if (!CanMap(NearlyExhausted))
+    if (MemoryNearlyExhausted())
         SayOutOfMemory();
     // Not for want of memory: the fault ends the program as it would have.
     signal(Signal, SIG_DFL);
@@ -133,11 +149,15 @@ std::string ShortOfMemory()
     return "not enough memory (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
 }
 
-void EndInOneLineWhereMemoryRunsOut(const std::string& Program)
+void EndInOneLineWhereMemoryRunsOut()
 {
     if (!AddressSpaceLimited())
         return;
-    OutOfMemory = Program + ": not enough memory (" + Limit("-v", RLIMIT_AS, 1024) + " kB)\n";
+    OutOfMemory = PreparedLine("not enough memory (" + Limit("-v", RLIMIT_AS, 1024) + " kB)");
+    rlimit Limit{};
+    getrlimit(RLIMIT_AS, &Limit);
+    Allowed = Limit.rlim_cur;
+    PageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     // The toolkit ends a failed allocation with std::bad_alloc, where it does
     // not go on with what it could not get and fault.
     std::set_new_handler(SayOutOfMemory);
@@ -151,7 +171,6 @@ void EndInOneLineWhereMemoryRunsOut(const std::string& Program)
         }
         std::abort();
     });
-    Passed = qInstallMessageHandler(WatchForFailedMaps);
     struct sigaction Fault = {};
     Fault.sa_handler = FaultedShortOfMemory;
     sigemptyset(&Fault.sa_mask);
@@ -164,6 +183,17 @@ void EndInOneLineWhereMemoryRunsOut(const std::string& Program)
     sigaction(SIGALRM, &Look, nullptr);
     const itimerval Every{{LookEverySeconds, 0}, {LookEverySeconds, 0}};
     setitimer(ITIMER_REAL, &Every, nullptr);
+}
+
+// Qt says where it could not map memory (the X server's shared picture of
+// a window) or allocate an image, and goes on without it to fault or draw
+// nothing later.
+void EndIfMemoryRanOut(const QString& Text)
+{
+    if (Allowed == RLIM_INFINITY)
+        return;
+    if (Text.contains(QStringLiteral("(%1: ").arg(ENOMEM)) || Text.contains(QLatin1String("out of memory")))
+        SayOutOfMemory();
 }
 
 void StartUpCameThrough()
@@ -195,7 +225,8 @@ std::string ShortOfMemory()
 {
     return {};
 }
-void EndInOneLineWhereMemoryRunsOut(const std::string&) {}
+void EndInOneLineWhereMemoryRunsOut() {}
+void EndIfMemoryRanOut(const QString&) {}
 void StartUpCameThrough() {}
 std::string WhyNoThread()
 {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QString;
+
 // What the machine lacks for the program to start, in words a user can act
 // on: each names the limit in force. Empty where nothing is known to lack.
 
@@ -17,9 +19,14 @@ std::string ShortOfMemory();
 // an allocation failed (new, or a fault on memory it did not get); the
 // checks before start-up cannot know what each toolkit will take.
 // So too where start-up waits for memory that never comes, until
-// StartUpCameThrough().
-void EndInOneLineWhereMemoryRunsOut(const std::string& Program);
+// StartUpCameThrough(). Its signals' handlers call only what POSIX allows
+// a handler; SIGALRM and the real-time timer are theirs alone.
+void EndInOneLineWhereMemoryRunsOut();
 void StartUpCameThrough();
+
+// Where address space is limited, ends the program so where Qt's message
+// says a map or an image failed for want of memory.
+void EndIfMemoryRanOut(const QString& Text);
 
 // Why a thread could not be started: the limit on processes, or memory for
 // its stack.

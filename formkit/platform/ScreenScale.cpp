@@ -1,6 +1,7 @@
 #include "ScreenScale.h"
 
-#include <QCoreApplication>
+#include "ProgramLine.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSize>
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -49,9 +48,7 @@ double FitScaleToScreen(QSize OuterSize)
         return 1;
     const double Scale = Primary->devicePixelRatio();
     if (const QString Why = WhyUnusable(Scale, OuterSize); !Why.isEmpty()) {
-        std::fprintf(stderr, "%s: cannot open a window: %s (%s)\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(Why), qPrintable(ScaleAskedFor()));
-        std::_Exit(EXIT_FAILURE);
+        CannotOpenAWindow(QStringLiteral("%1 (%2)").arg(Why, ScaleAskedFor()).toStdString());
     }
     const QSize Room = Primary->availableGeometry().size() * Scale;
     const double Fits = std::min(double(Room.width()) / OuterSize.width(), double(Room.height()) / OuterSize.height());

@@ -1,16 +1,14 @@
 #include "StartUpMessages.h"
 
+#include "ProgramLine.h"
 #include "Resources.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -41,8 +39,8 @@ std::vector<HeldMessage> Held;
 // Those at the front that have come out already, kept to tell why start-up
 // failed.
 std::size_t Shown = 0;
-std::string Program;
-QtMessageHandler Previous = nullptr;
+// Where held messages come out; none while start-up does not last.
+QtMessageHandler ShowThrough = nullptr;
 
 // Whether Qt said Text, under Category if one is given.
 bool Said(const char* Category, const char* Text)
@@ -102,7 +100,7 @@ void ShowHeld()
     for (; Shown < Held.size(); ++Shown) {
         const HeldMessage& Message = Held[Shown];
         const QMessageLogContext Context(Raw(Message.File), Message.Line, Raw(Message.Function), Raw(Message.Category));
-        Previous(Message.Type, Context, Message.Text);
+        ShowThrough(Message.Type, Context, Message.Text);
     }
 }
 
@@ -120,40 +118,37 @@ bool MayAbortAfter(QtMsgType Type)
            ((Type == QtWarningMsg || Type == QtCriticalMsg) && MakesFatal("QT_FATAL_WARNINGS"));
 }
 
-void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+} // namespace
+
+bool HeldForStartUp(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     const std::lock_guard Lock(HeldLock);
+    if (!ShowThrough)
+        return false;
     // Qt goes on without a thread it could not start, and waits
     // for it forever.
     if (Text.startsWith("QThread::start: Thread creation error"))
-        CannotOpenAWindow(Program, WhyNoThread());
+        CannotOpenAWindow(WhyNoThread());
     if (Type == QtFatalMsg)
-        CannotOpenAWindow(Program, WhyNoWindow(Text).toStdString());
+        CannotOpenAWindow(WhyNoWindow(Text).toStdString());
     Held.push_back({Type, Copy(Context.category), Copy(Context.file), Copy(Context.function), Context.line, Text});
     // A message that ends the program must be seen, and what came before it.
     if (MayAbortAfter(Type))
         ShowHeld();
+    return true;
 }
 
-} // namespace
-
-void CannotOpenAWindow(const std::string& ProgramName, const std::string& Why)
+StartUpMessages::StartUpMessages(QtMessageHandler ShowHeldThrough)
 {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", ProgramName.c_str(), Why.c_str());
-    std::_Exit(EXIT_FAILURE);
-}
-
-StartUpMessages::StartUpMessages(std::string ProgramName)
-{
-    Program = std::move(ProgramName);
-    Previous = qInstallMessageHandler(Hold);
+    const std::lock_guard Lock(HeldLock);
+    ShowThrough = ShowHeldThrough;
 }
 
 StartUpMessages::~StartUpMessages()
 {
-    qInstallMessageHandler(Previous);
     const std::lock_guard Lock(HeldLock);
     ShowHeld();
+    ShowThrough = nullptr;
     Held.clear();
     Shown = 0;
 }

@@ -1,8 +1,10 @@
 #include "WindowSystem.h"
 
 #include "DesktopIdentity.h"
+#include "ProgramLine.h"
 #ifdef FORMKIT_X11
 #include "x11/WindowDestroyedWatch.h"
+#include "x11/X11Connection.h"
 #include "x11/X11KeyRepeat.h"
 #endif
 
@@ -17,6 +19,9 @@ WindowSystem::WindowSystem([[maybe_unused]] QApplication& QtApplication)
         qFatal("no screens available");
     TellTheDesktopWhoWeAre();
 #ifdef FORMKIT_X11
+    if (const std::string Why = WhyColourTooShallow(); !Why.empty())
+        CannotOpenAWindow(Why);
+    SayXlibConnectionLossOnce();
     FDestroyedWatch = std::make_unique<WindowDestroyedWatch>();
     QtApplication.installNativeEventFilter(FDestroyedWatch.get());
     SendKeyRepeatsAsPresses();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Where no window can be opened, the program says why in one line, naming
-# the real cause, and fails with status 1, within seconds: an unreachable or
-# silent display, a missing platform, and a machine short of threads, memory
-# or file descriptors.
+# the real cause, and fails with status 1, within seconds: an unreachable,
+# silent or 8-bit display, a missing platform, and a machine short of
+# threads, memory or file descriptors. An argument neither it nor Qt takes
+# is refused with status 2; a display that goes away later is said in the
+# same voice.
 set -euo pipefail
 source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
@@ -15,6 +17,22 @@ mkdir -m 700 "$runtime"
 program=$1
 # A path in the test's own folder that it never makes.
 absent=$work/absent
+
+# Another X server, started with Xvfb's ARGUMENTS; sets server (its
+# display) and server_pid.
+start_server() {
+  local fd
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -nolisten tcp -noreset "$@" >"$work/server-$#.log" 2>&1 &
+  server_pid=$!
+  pids+=("$server_pid")
+  read -r -t $((setup_ms / 1000)) server <&"$fd" || fail "Xvfb $* did not start"
+  server=:$server
+  exec {fd}>&-
+}
+# Where Qt's xcb backing store has no picture format, every painting fails.
+start_server -screen 0 1024x768x8
+shallow=$server
 
 # Runs the program with a shell's limits, the environment's settings and
 # arguments; sets status and output (standard error). A start-up that has
@@ -46,6 +64,7 @@ cases=(
   "             | QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR= | | no Wayland compositor could be found (XDG_RUNTIME_DIR=unset)"
   "             | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR=relative | | no Wayland compositor could be found (XDG_RUNTIME_DIR=relative)"
   "             | QT_QPA_PLATFORM=minimal |           | the platform \"minimal\" shows no window on a screen"
+  "             | DISPLAY=$shallow     |               | the display $shallow has 8-bit colour; the window needs at least 15 bits"
   "ulimit -n 12 |                      |               | too few file descriptors (ulimit -n 12)"
 )
 # The sanitizers' runtime needs descriptors of its own, and reserves far
@@ -63,6 +82,63 @@ for case in "${cases[@]}"; do
   IFS='|' read -r limits settings arguments said <<<"$case"
   run "$limits" "$settings" "$arguments"
   says_one_line "$limits $settings $arguments" "${said# }"
+done
+
+# What is left once Qt has taken its options is refused. Qt's options
+# pass, each with its value: on X11 all Qt 6.4 to 6.11 take, and where the
+# platform is not X11, the X11 ones, which Qt leaves unread there. A
+# refusal names the first argument left, here the last one given.
+visual=$(xdpyinfo -display "$reachable" | awk '/default visual id/ {print $NF}')
+qt_options=(-platform xcb -display "$reachable" -style fusion -style=fusion -reverse -session test -name test
+  -title test -icon test -visual "$visual" -sync -geometry 300x200+5+5 -qwindowgeometry 300x200+5+5
+  -qwindowtitle test -qwindowicon test -platformtheme none -widgetcount)
+x11_options=(-display "$reachable" -geometry +5+5 -title test -icon test -name test -visual "$visual" -sync)
+# what the environment sets | arguments | what the line names
+refused=(
+  "                         | --bogus                | unknown option '--bogus'"
+  "                         | --versoin              | unknown option '--versoin'"
+  "                         | -                      | unexpected argument '-'"
+  "                         | extra                  | unexpected argument 'extra'"
+  "                         | ${qt_options[*]} --bogus | unknown option '--bogus'"
+  "QT_QPA_PLATFORM=offscreen | ${x11_options[*]} --bogus | unknown option '--bogus'"
+)
+for case in "${refused[@]}"; do
+  IFS='|' read -r settings arguments said <<<"$case"
+  said=${said# }
+  run "" "$settings" "$arguments"
+  [[ $status == 2 && $output == "tormelsang: $said; 'tormelsang --help' lists the options" ]] ||
+    fail "$arguments: status $status, said: $output"
+done
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$reachable" XDG_RUNTIME_DIR="$runtime" "$program" "${qt_options[@]}" \
+  >/dev/null 2>"$work/options.err" &
+pid=$!
+pids+=("$pid")
+optioned_window() { xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; }
+within "$setup_ms" "the window, started with Qt's options" optioned_window
+kill "$pid"
+
+# The X server killed during a game, under a window manager: Qt and Xlib
+# each met the broken connection, and either or both said so in their own
+# words, from a thread of their own.
+for attempt in 1 2 3; do
+  start_server -screen 0 1024x768x24
+  DISPLAY=$server openbox --sm-disable >"$work/gone-openbox.log" 2>&1 &
+  pids+=($!)
+  DISPLAY=$server within "$setup_ms" "the window manager on $server" wm_ready
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$server" XDG_RUNTIME_DIR="$runtime" "$program" \
+    >/dev/null 2>"$work/gone.err" &
+  pid=$!
+  pids+=("$pid")
+  window=
+  found() { window=$(DISPLAY=$server xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [[ -n $window ]]; }
+  within "$setup_ms" "the window on $server" found
+  DISPLAY=$server xdotool windowfocus --sync "$window" key Return
+  kill "$server_pid"
+  status=0
+  wait "$pid" || status=$?
+  output=$(<"$work/gone.err")
+  [[ $status == 1 && $output == "tormelsang: the display went away (DISPLAY=$server)" ]] ||
+    fail "the display killed, attempt $attempt: status $status, said: $output"
 done
 
 # The limit on processes does not bind root, and counts every process of

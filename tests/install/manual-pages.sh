@@ -8,19 +8,21 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM PAGE GERMAN_PAGE" "$@"
 program=$1
 
-# How the program ends: "what | environment and arguments | status".
+# How the program ends: "what | environment | arguments | status".
 endings=(
-  "asked for help          | --help                                              | 0"
-  "asked for its version   | --version                                           | 0"
-  "no display              | -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb   | 1"
-  "a scale it cannot draw  | QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0.25      | 1"
+  "asked for help          |                                                   | --help    | 0"
+  "asked for its version   |                                                   | --version | 0"
+  "no display              | -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb |           | 1"
+  "a scale it cannot draw  | QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0.25    |           | 1"
+  "an unknown option       | QT_QPA_PLATFORM=offscreen                         | --bogus   | 2"
 )
 statuses=()
 for ending in "${endings[@]}"; do
-  IFS='|' read -r what settings expected <<<"$ending"
+  IFS='|' read -r what settings arguments expected <<<"$ending"
   read -ra settings <<<"$settings"
+  read -ra arguments <<<"$arguments"
   status=0
-  said=$(timeout 20 env "${settings[@]}" "$program" 2>&1) || status=$?
+  said=$(timeout 20 env "${settings[@]}" "$program" "${arguments[@]}" 2>&1) || status=$?
   [[ $status == "${expected// /}" ]] || fail "${what% }: status $status, said: $said"
   statuses+=("$status")
 done

@@ -4,11 +4,13 @@
 
 #include <QTest>
 
-// Like QTEST_MAIN, but Qt is started the way the program starts it.
+// Like QTEST_MAIN, but Qt is started the way the program starts it; the
+// test's own arguments are left to QTest.
 #define FORMKIT_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         TApplication Instance(argc, argv);                                                                             \
+        Instance.LeaveOtherArguments();                                                                                \
         Application->Initialize();                                                                                     \
         TestClass Test;                                                                                                \
         return QTest::qExec(&Test, argc, argv);                                                                        \
@@ -21,6 +23,7 @@
     {                                                                                                                  \
         QCoreApplication::setEventDispatcher(new Dispatcher);                                                          \
         TApplication Instance(argc, argv);                                                                             \
+        Instance.LeaveOtherArguments();                                                                                \
         Application->Initialize();                                                                                     \
         TestClass Test;                                                                                                \
         return QTest::qExec(&Test, argc, argv);                                                                        \

@@ -1,27 +1,26 @@
 #include "../DisplayAnswers.h"
 
 #include "../ChosenPlatform.h"
+#include "../ProgramLine.h"
+#include "../Resources.h"
 
 #include <X11/Xlib.h>
 
-#include <csignal>
+#include <pthread.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
-constexpr unsigned AnswerWithinSeconds = 5;
-
-// Written whole from the alarm's handler, which may call nothing else.
-std::string Silence;
-
-extern "C" void SayDisplaySilent(int)
-{
-    [[maybe_unused]] const ssize_t Written = write(STDERR_FILENO, Silence.data(), Silence.size());
-    _exit(EXIT_FAILURE);
-}
+constexpr auto AnswerWithin = std::chrono::seconds(5);
+// The watch only waits: a stack of its own far below the usual 8 MB, which
+// a limit on address space would feel.
+constexpr std::size_t WatchStack = 128u << 10;
 
 // Whether the toolkit will start on X11: named first, or by default where
 // the session is not a Wayland one that it would prefer.
@@ -34,41 +33,52 @@ bool UsesX11(int Argc, char** Argv)
     return !(Session && std::string_view(Session) == "wayland" && std::getenv("WAYLAND_DISPLAY"));
 }
 
-// The display the toolkit will connect to, as the user would name it.
-std::string DisplayNamed(int Argc, char** Argv, std::string& Named)
+// What the greeting and its watch share; the watch ends the program where
+// no answer has come in time. A thread rather than an alarm: the process's
+// one SIGALRM belongs to the look at memory (Resources.h).
+struct Greeting {
+    std::mutex Lock;
+    std::condition_variable Answered;
+    bool Done = false;
+    std::string Silent;
+};
+
+extern "C" void* WatchTheGreeting(void* Shared)
 {
-    for (int i = 1; i + 1 < Argc; ++i) {
-        const std::string_view Option(Argv[i]);
-        if (Option == "-display" || Option == "--display") {
-            Named = Argv[i + 1];
-            return "-display " + Named;
-        }
-    }
-    const char* Environment = std::getenv("DISPLAY");
-    Named = Environment ? Environment : "";
-    return "DISPLAY=" + Named;
+    Greeting& Watched = *static_cast<Greeting*>(Shared);
+    std::unique_lock Hold(Watched.Lock);
+    if (!Watched.Answered.wait_for(Hold, AnswerWithin, [&] { return Watched.Done; }))
+        CannotOpenAWindow(Watched.Silent);
+    return nullptr;
 }
 
 } // namespace
 
-void EnsureDisplayAnswers(const char* Program, int Argc, char** Argv)
+void EnsureDisplayAnswers(int Argc, char** Argv)
 {
     if (!UsesX11(Argc, Argv))
         return;
     std::string Name;
-    const std::string Named = DisplayNamed(Argc, Argv, Name);
+    const std::string Named = DisplayChosen(Argc, Argv, Name);
     if (Name.empty())
         return;
-    Silence = std::string(Program) + ": cannot open a window: the display does not answer (" + Named + ")\n";
-    struct sigaction Alarm = {};
-    struct sigaction Before = {};
-    Alarm.sa_handler = SayDisplaySilent;
-    sigemptyset(&Alarm.sa_mask);
-    sigaction(SIGALRM, &Alarm, &Before);
-    alarm(AnswerWithinSeconds);
+    Greeting Shared;
+    Shared.Silent = "the display does not answer (" + Named + ")";
+    pthread_attr_t Attributes;
+    pthread_attr_init(&Attributes);
+    pthread_attr_setstacksize(&Attributes, WatchStack);
+    pthread_t Watch{};
+    const int Started = pthread_create(&Watch, &Attributes, WatchTheGreeting, &Shared);
+    pthread_attr_destroy(&Attributes);
+    if (Started != 0)
+        CannotOpenAWindow(WhyNoThread());
     Display* Greeted = XOpenDisplay(Name.c_str());
-    alarm(0);
-    sigaction(SIGALRM, &Before, nullptr);
+    {
+        const std::lock_guard Hold(Shared.Lock);
+        Shared.Done = true;
+    }
+    Shared.Answered.notify_one();
+    pthread_join(Watch, nullptr);
     if (Greeted)
         XCloseDisplay(Greeted);
 }
