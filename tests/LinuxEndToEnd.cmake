@@ -64,3 +64,8 @@ set_tests_properties(manual-pages PROPERTIES TIMEOUT 60)
 add_test(NAME e2e_hears-a-game
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hears-a-game.sh $<TARGET_FILE:tormelsang> ${Qt6_VERSION})
 set_tests_properties(e2e_hears-a-game PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON LABELS display)
+# What a screen reader says of it, where Orca is installed.
+add_test(NAME e2e_screen-reader-speaks
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen-reader-speaks.sh $<TARGET_FILE:tormelsang>)
+set_tests_properties(e2e_screen-reader-speaks PROPERTIES TIMEOUT 90 PROCESSORS 2 RUN_SERIAL ON LABELS display
+                     SKIP_RETURN_CODE 77)

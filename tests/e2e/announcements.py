@@ -14,7 +14,12 @@
       each within one beat of its time, the child who leaves, and nothing else;
       on Qt 6.8 and later once from the controls' states and once from the
       window's announcements.
+  announcements.py spoken ORCA_LOG
+      checks what a screen reader said of the same first round, from its debug
+      log: what it spoke after the echo of Space, each within one beat of its
+      time from the echo (or half a beat before).
 """
+import re
 import sys
 import time
 
@@ -115,14 +120,16 @@ def told(events, pressed):
     return heard
 
 
-def compare(what, heard):
+def compare(what, heard, early=0):
+    """Problems of the heard first round, each text due within a beat of its
+    time, or as much as EARLY ms before it."""
     problems = []
     texts = [text for _, text in heard]
     expected = [text for _, text in FIRST_ROUND]
     if texts != expected:
         problems.append(f"{what}: heard {texts}, expected {expected}")
     for (due, text), (after, _) in zip(FIRST_ROUND, heard):
-        if not due <= after < due + LATE:
+        if not due - early <= after < due + LATE:
             problems.append(f"{what}: {text!r} came {after} ms after the press, due at {due} ms")
     return problems
 
@@ -148,12 +155,54 @@ def check(heard, pressed, qt_version):
         sys.exit(1)
 
 
+# Orca's debug log: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'TEXT'{'VOICE...", the
+# voice's settings after the text, on more lines in later Orcas.
+SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{'")
+# A notification is spoken after its role; the messages of one moment
+# come in one, a full stop after each.
+ROLE = "notification "
+
+
+def spoken(log):
+    lines = []
+    # Written through a terminal, its lines may end in a carriage return.
+    with open(log, errors="replace") as debug:
+        for line in debug:
+            found = SPOKEN.match(line.rstrip("\r\n"))
+            if found:
+                hours, minutes, seconds, text = found.groups()
+                ms = round(((int(hours) * 60 + int(minutes)) * 60 + float(seconds)) * 1000)
+                lines.append((ms, text))
+    echoes = [ms for ms, text in lines if text.strip() == "space"]
+    if not echoes:
+        print("the screen reader never echoed Space; it said:\n" + "\n".join(text for _, text in lines),
+              file=sys.stderr)
+        sys.exit(1)
+    pressed = echoes[-1]
+    heard = []
+    for ms, text in lines:
+        # The log's clock is the time of day: a game can run past midnight.
+        after = (ms - pressed) % (24 * 3600 * 1000)
+        if ms == pressed or after > HEARD_UNTIL or after > 12 * 3600 * 1000:
+            continue
+        text = text.removeprefix(ROLE).strip()
+        heard += [(after, part.strip().removesuffix(".")) for part in text.split(". ") if part.strip()]
+    # The echo comes once the screen reader has heard the key, which can be
+    # after the program did: the round may seem early by as much.
+    problems = compare("from the screen reader's speech", heard, early=BEAT // 2)
+    if problems:
+        print("\n".join(problems + ["what it said:"] + [f"{ms}\t{text}" for ms, text in lines]), file=sys.stderr)
+        sys.exit(1)
+
+
 def main():
     command = sys.argv[1:]
     if len(command) in (3, 4) and command[0] == "listen":
         listen(command[1], float(command[2]), *command[3:])
     elif len(command) == 4 and command[0] == "check":
         check(command[1], int(command[2]), command[3])
+    elif len(command) == 2 and command[0] == "spoken":
+        spoken(command[1])
     else:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
