@@ -1,4 +1,4 @@
-#include "AssistiveChatter.h"
+#include "platform/AssistiveChatter.h"
 
 #include <QString>
 

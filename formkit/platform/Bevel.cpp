@@ -1,4 +1,4 @@
-#include "Bevel.h"
+#include "platform/Bevel.h"
 
 #include <QPainter>
 #include <QWidget>

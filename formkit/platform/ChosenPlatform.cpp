@@ -1,4 +1,4 @@
-#include "ChosenPlatform.h"
+#include "platform/ChosenPlatform.h"
 
 #include <cstdlib>
 

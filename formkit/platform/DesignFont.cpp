@@ -1,7 +1,7 @@
-#include "DesignFont.h"
+#include "platform/DesignFont.h"
 
-#include "ProgramLine.h"
-#include "SymbolFace.h"
+#include "platform/ProgramLine.h"
+#include "platform/SymbolFace.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "DesktopIdentity.h"
+#include "platform/DesktopIdentity.h"
 
 #include <QApplication>
 #include <QDir>

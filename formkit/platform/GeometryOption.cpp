@@ -1,4 +1,4 @@
-#include "GeometryOption.h"
+#include "platform/GeometryOption.h"
 
 #include <QRect>
 #include <QWindow>

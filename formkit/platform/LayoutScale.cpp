@@ -1,4 +1,4 @@
-#include "LayoutScale.h"
+#include "platform/LayoutScale.h"
 
 #include <QLabel>
 #include <QWidget>

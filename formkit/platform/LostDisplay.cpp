@@ -1,7 +1,7 @@
-#include "LostDisplay.h"
+#include "platform/LostDisplay.h"
 
-#include "ChosenPlatform.h"
-#include "ProgramLine.h"
+#include "platform/ChosenPlatform.h"
+#include "platform/ProgramLine.h"
 
 #include <QString>
 

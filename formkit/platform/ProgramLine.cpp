@@ -1,18 +1,10 @@
-#include "ProgramLine.h"
+#include "platform/ProgramLine.h"
+
+#include "platform/ErrorOutput.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-
-#ifdef _WIN32
-#include <io.h>
-
-#include <chrono>
-#include <thread>
-#else
-#include <signal.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -27,13 +19,6 @@ std::string Line(std::string_view Text)
     return Whole;
 }
 
-// A line the size of these is written whole by one write to a pipe or a
-// terminal; a short count (a full disk) leaves the rest unsaid.
-void Write(const std::string& Whole) noexcept
-{
-    [[maybe_unused]] const auto Written = write(2, Whole.data(), static_cast<unsigned>(Whole.size()));
-}
-
 std::atomic_flag Ending = ATOMIC_FLAG_INIT;
 
 // The first to end writes its line; any other waits for the end that is
@@ -41,20 +26,10 @@ std::atomic_flag Ending = ATOMIC_FLAG_INIT;
 // would wait for itself.
 [[noreturn]] void EndOnce(const std::string& Whole, int Status) noexcept
 {
-#ifndef _WIN32
-    sigset_t All;
-    sigfillset(&All);
-    sigprocmask(SIG_BLOCK, &All, nullptr);
-#endif
-    if (Ending.test_and_set()) {
-        for (;;)
-#ifdef _WIN32
-            std::this_thread::sleep_for(std::chrono::hours(1));
-#else
-            pause();
-#endif
-    }
-    Write(Whole);
+    BlockSignals();
+    if (Ending.test_and_set())
+        WaitForever();
+    WriteErrorOutput(Whole);
     std::_Exit(Status);
 }
 
@@ -72,7 +47,7 @@ const std::string& ProgramName()
 
 void SayLine(std::string_view Text)
 {
-    Write(Line(Text));
+    WriteErrorOutput(Line(Text));
 }
 
 void EndWithLine(std::string_view Text, int Status)

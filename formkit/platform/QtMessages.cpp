@@ -1,9 +1,9 @@
-#include "QtMessages.h"
+#include "platform/QtMessages.h"
 
-#include "AssistiveChatter.h"
-#include "LostDisplay.h"
-#include "Resources.h"
-#include "StartUpMessages.h"
+#include "platform/AssistiveChatter.h"
+#include "platform/LostDisplay.h"
+#include "platform/Resources.h"
+#include "platform/StartUpMessages.h"
 
 #include <QString>
 

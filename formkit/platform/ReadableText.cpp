@@ -1,4 +1,4 @@
-#include "ReadableText.h"
+#include "platform/ReadableText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ScreenScale.h"
+#include "platform/ScreenScale.h"
 
-#include "ProgramLine.h"
+#include "platform/ProgramLine.h"
 
 #include <QGuiApplication>
 #include <QScreen>

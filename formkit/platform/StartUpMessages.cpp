@@ -1,7 +1,7 @@
-#include "StartUpMessages.h"
+#include "platform/StartUpMessages.h"
 
-#include "ProgramLine.h"
-#include "Resources.h"
+#include "platform/ProgramLine.h"
+#include "platform/Resources.h"
 
 #include <QString>
 #include <QtGlobal>

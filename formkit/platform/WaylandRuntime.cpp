@@ -1,6 +1,6 @@
-#include "WaylandRuntime.h"
+#include "platform/WaylandRuntime.h"
 
-#include "ChosenPlatform.h"
+#include "platform/ChosenPlatform.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
-#include "GeometryOption.h"
+#include "platform/GeometryOption.h"
 
 #include <QEvent>
 #include <QGuiApplication>

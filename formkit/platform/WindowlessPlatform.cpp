@@ -1,4 +1,4 @@
-#include "WindowlessPlatform.h"
+#include "platform/WindowlessPlatform.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
-#include "../DisplayAnswers.h"
+#include "platform/DisplayAnswers.h"
 
-#include "../ChosenPlatform.h"
-#include "../ProgramLine.h"
-#include "../Resources.h"
+#include "platform/ChosenPlatform.h"
+#include "platform/ProgramLine.h"
+#include "platform/Resources.h"
 
 #include <X11/Xlib.h>
 

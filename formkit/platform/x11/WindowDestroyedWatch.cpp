@@ -1,4 +1,4 @@
-#include "WindowDestroyedWatch.h"
+#include "platform/x11/WindowDestroyedWatch.h"
 
 #include <QApplication>
 #include <QWidget>

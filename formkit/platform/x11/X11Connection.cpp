@@ -1,6 +1,6 @@
-#include "X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
-#include "../LostDisplay.h"
+#include "platform/LostDisplay.h"
 
 #include <QGuiApplication>
 #include <QScreen>

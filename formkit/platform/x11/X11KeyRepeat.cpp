@@ -1,4 +1,4 @@
-#include "X11KeyRepeat.h"
+#include "platform/x11/X11KeyRepeat.h"
 
 #include <QGuiApplication>
 

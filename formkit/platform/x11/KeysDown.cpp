@@ -1,4 +1,4 @@
-#include "../KeysDown.h"
+#include "platform/KeysDown.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,7 @@
-#include "SymbolFace.h"
+#include "platform/SymbolFace.h"
 
 #include <QString>
 
-#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -10,9 +9,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#endif
 
-#ifndef _WIN32
 namespace {
 
 struct PatternFree {
@@ -63,11 +60,3 @@ bool SpellsLettersInGreek(const QString& Family)
     return Glyph != 0 && FT_Get_Glyph_Name(Face.get(), Glyph, Name.data(), Name.size()) == 0 &&
            std::string_view(Name.data()) == "alpha";
 }
-#else
-// Windows maps a symbol face's letters into a range of their own, where
-// text in the Latin alphabet never meets them.
-bool SpellsLettersInGreek(const QString&)
-{
-    return false;
-}
-#endif

@@ -1,4 +1,4 @@
-#include "DisplayAnswers.h"
+#include "platform/DisplayAnswers.h"
 
 // Without X11 there is no server whose greeting Qt could wait for.
 void EnsureDisplayAnswers(int, char**) {}

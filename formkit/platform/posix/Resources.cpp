@@ -1,8 +1,7 @@
-#include "Resources.h"
+#include "platform/Resources.h"
 
-#include "ProgramLine.h"
+#include "platform/ProgramLine.h"
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -17,11 +16,9 @@
 #include <exception>
 #include <new>
 #include <vector>
-#endif
 
 namespace {
 
-#ifndef _WIN32
 // Beyond what is mapped when the program starts: Qt's plugins and
 // fonts, two threads' stacks, the window's pictures, a game. Measured with
 // ulimit -v on X11 (start-up and a game need about 50 MB more), with a
@@ -128,11 +125,9 @@ bool CanOpenDescriptors(int Count)
         close(Descriptor);
     return Enough;
 }
-#endif
 
 } // namespace
 
-#ifndef _WIN32
 std::string ShortOfResources()
 {
     if (const std::string Memory = ShortOfMemory(); !Memory.empty())
@@ -214,22 +209,3 @@ std::string WhyNoThread()
         return "not enough memory for a thread (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
     return "no thread could be started (" + Limit("-u", RLIMIT_NPROC) + ")";
 }
-#else
-// Windows has no such limits for a user to set; a thread that cannot start
-// lacks memory.
-std::string ShortOfResources()
-{
-    return {};
-}
-std::string ShortOfMemory()
-{
-    return {};
-}
-void EndInOneLineWhereMemoryRunsOut() {}
-void EndIfMemoryRanOut(const QString&) {}
-void StartUpCameThrough() {}
-std::string WhyNoThread()
-{
-    return "no thread could be started (not enough memory)";
-}
-#endif

@@ -1,4 +1,4 @@
-#include "KeysDown.h"
+#include "platform/KeysDown.h"
 
 // Where the platform flags every repeat of a held key, a key held before the
 // window took the focus needs no asking after.

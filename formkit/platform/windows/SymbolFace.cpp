@@ -1,0 +1,10 @@
+#include "platform/SymbolFace.h"
+
+#include <QString>
+
+// Windows maps a symbol face's letters into a range of their own, where
+// text in the Latin alphabet never meets them.
+bool SpellsLettersInGreek(const QString&)
+{
+    return false;
+}
