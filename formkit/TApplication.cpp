@@ -2,7 +2,7 @@
 
 #include "TForm.h"
 #include "platform/DesignFont.h"
-#include "platform/DisplayAnswers.h"
+#include "platform/DisplayProbe.h"
 #include "platform/LostDisplay.h"
 #include "platform/ProgramLine.h"
 #include "platform/QtMessages.h"
@@ -124,22 +124,22 @@ void TApplication::Initialize()
         EndAfterAnswering();
     if (const std::string Short = ShortOfResources(); !Short.empty())
         CannotOpenAWindow(Short);
-    if (const std::string Small = StackRoom().WhyTooSmall(); !Small.empty())
+    if (const std::string Small = StackRoom().StartUpProblem(); !Small.empty())
         CannotOpenAWindow(Small);
-    if (const std::string Why = WhyNoCompositorCanBeFound(FArgc, FArgv); !Why.empty())
+    if (const std::string Why = WaylandRuntimeProblem(FArgc, FArgv); !Why.empty())
         CannotOpenAWindow(Why);
-    EnsureDisplayAnswers(FArgc, FArgv);
+    ProbeDisplay(FArgc, FArgv);
     PrepareLostDisplayLines(FArgc, FArgv);
-    EndInOneLineWhereMemoryRunsOut();
+    WatchMemoryLimit();
     FMessages = std::make_unique<QtMessages>();
-    FStartUp = std::make_unique<StartUpMessages>(QtMessages::PrintAsQtWould);
+    FStartUp = std::make_unique<StartUpMessages>(QtMessages::PrintThroughQt);
     FQt = std::make_unique<QApplication>(FArgc, FArgv);
     if (!FLeaveOtherArguments)
         RefuseArgumentsLeft(FArgc, FArgv);
     FWindowSystem = std::make_unique<WindowSystem>(*FQt);
-    if (const std::string Why = WhyNoWindowShows(); !Why.empty())
+    if (const std::string Why = WindowlessPlatformProblem(); !Why.empty())
         CannotOpenAWindow(Why);
-    StandInForDesignFace();
+    SubstituteDesignFace();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
@@ -156,7 +156,7 @@ int TApplication::Run()
     FStartUp.reset();
     // Start-up has come through once the first events (the window's first
     // painting among them) have been handled.
-    QTimer::singleShot(0, [] { StartUpCameThrough(); });
+    QTimer::singleShot(0, [] { EndStartUpWatch(); });
     return QApplication::exec();
 }
 

@@ -29,7 +29,7 @@ void TForm::Loaded(const TEventHandlers& Published)
         LayOutAtScale(*this, LaidOutAt);
         FOuterSizeFit->SetOuterSize(size());
     }
-    ChooseFaceThatFits(*this);
+    ChooseFittingFace(*this);
     // The description places the window with dynamic properties: a form's own
     // geometry keeps only its size. The place is relative to the primary
     // screen, where the design's platform has its desktop's origin.

@@ -3,7 +3,7 @@
 // does. Each case runs in a process of its own, whose handlers and limits
 // end with it.
 #include "TestMain.h"
-#include "platform/DisplayAnswers.h"
+#include "platform/DisplayProbe.h"
 #include "platform/Resources.h"
 
 #include <linux/filter.h>
@@ -103,7 +103,7 @@ private slots:
     {
         const Ended Run = InAProcessOfItsOwn([] {
             LimitAddressSpace(1u << 30);
-            EndInOneLineWhereMemoryRunsOut();
+            WatchMemoryLimit();
             raise(SIGALRM);
             if (!ForbidMaps())
                 _exit(Skipped);
@@ -123,7 +123,7 @@ private slots:
     {
         const Ended Run = InAProcessOfItsOwn([] {
             LimitAddressSpace(16u << 20);
-            EndInOneLineWhereMemoryRunsOut();
+            WatchMemoryLimit();
             if (!ForbidMaps())
                 _exit(Skipped);
             raise(SIGALRM);
@@ -142,7 +142,7 @@ private slots:
     {
         const Ended Run = InAProcessOfItsOwn([] {
             LimitAddressSpace(1u << 30);
-            EndInOneLineWhereMemoryRunsOut();
+            WatchMemoryLimit();
             struct sigaction Before = {};
             sigaction(SIGALRM, nullptr, &Before);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -150,7 +150,7 @@ private slots:
             setenv("DISPLAY", ":65531", 1);
             char Name[] = "tst_signals";
             char* Arguments[] = {Name, nullptr};
-            EnsureDisplayAnswers(1, Arguments);
+            ProbeDisplay(1, Arguments);
             itimerval Timer{};
             getitimer(ITIMER_REAL, &Timer);
             struct sigaction After = {};

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-void StandInForDesignFace()
+void SubstituteDesignFace()
 {
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"});
@@ -38,7 +38,7 @@ void Say(const QString& Text)
 // Only a face made for the Latin alphabet draws the window's letters.
 bool DrawsLetters(const QString& Family)
 {
-    return QFontDatabase::writingSystems(Family).contains(QFontDatabase::Latin) && !SpellsLettersInGreek(Family);
+    return QFontDatabase::writingSystems(Family).contains(QFontDatabase::Latin) && !IsSymbolFace(Family);
 }
 
 // Whether every caption of the window, in its own font drawn in Family,
@@ -68,7 +68,7 @@ bool Fits(const QList<QLabel*>& Captions, const QString& Family)
 
 } // namespace
 
-void ChooseFaceThatFits(QWidget& Window)
+void ChooseFittingFace(QWidget& Window)
 {
     const QString Design = Window.font().family();
     const QString Found = QFontInfo(Window.font()).family();

@@ -4,7 +4,7 @@ class QWidget;
 
 // The design's face is an old Windows bitmap font that Wine and Linux
 // desktops lack: a sans-serif face stands in at the same pixel height.
-void StandInForDesignFace();
+void SubstituteDesignFace();
 
 // Window descriptions give a font's height in pixels, as the design has it,
 // in the dynamic property "FontHeight": negative, the character height, as
@@ -15,4 +15,4 @@ void ApplyDesignFontHeight(QWidget& Widget);
 // are not always: where the face found does not fit the window's text in its
 // boxes, takes an installed face that does, or says on standard error which
 // faces are missing. Says too where no face can draw the text at all.
-void ChooseFaceThatFits(QWidget& Window);
+void ChooseFittingFace(QWidget& Window);

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QIcon>
 
-void TellTheDesktopWhoWeAre()
+void SetDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(FORMKIT_DESKTOP_ID));
     // The program carries its icon, drawn again for the small sizes, as

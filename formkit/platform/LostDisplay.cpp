@@ -1,6 +1,6 @@
 #include "platform/LostDisplay.h"
 
-#include "platform/ChosenPlatform.h"
+#include "platform/ChosenPlatforms.h"
 #include "platform/ProgramLine.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ std::string CompositorGone;
 
 void PrepareLostDisplayLines(int Argc, char** Argv)
 {
-    DisplayGone = "the display went away (" + DisplayChosen(Argc, Argv) + ")";
+    DisplayGone = "the display went away (" + ChosenDisplay(Argc, Argv) + ")";
     const char* Compositor = std::getenv("WAYLAND_DISPLAY");
     CompositorGone = std::string("the Wayland compositor went away (WAYLAND_DISPLAY=") +
                      (Compositor && *Compositor ? Compositor : "unset") + ")";
@@ -27,7 +27,7 @@ void PrepareLostDisplayLines(int Argc, char** Argv)
 // server die?" (or "The X11 connection broke: ... (code 1)"), and "The
 // Wayland connection broke. Did the Wayland compositor die?"; another fatal
 // error on Wayland comes with its cause.
-void EndIfTheDisplayWasLost(const QString& Text)
+void EndIfDisplayLost(const QString& Text)
 {
     if (Text.startsWith(QLatin1String("The X11 connection broke")))
         EndForLostDisplay();

@@ -12,7 +12,7 @@
 void PrepareLostDisplayLines(int Argc, char** Argv);
 
 // Ends the program where Qt's message is its word that the connection broke.
-void EndIfTheDisplayWasLost(const QString& Text);
+void EndIfDisplayLost(const QString& Text);
 
 // Ends the program for a connection to the X server that broke.
 [[noreturn]] void EndForLostDisplay();

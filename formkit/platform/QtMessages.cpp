@@ -15,9 +15,9 @@ void Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Te
 {
     if (IsAssistiveChatter(Context, Text))
         return;
-    EndIfTheDisplayWasLost(Text);
-    EndIfMemoryRanOut(Text);
-    if (HeldForStartUp(Type, Context, Text))
+    EndIfDisplayLost(Text);
+    EndIfOutOfMemory(Text);
+    if (HoldForStartUp(Type, Context, Text))
         return;
     QtsOwn(Type, Context, Text);
 }
@@ -34,7 +34,7 @@ QtMessages::~QtMessages()
     qInstallMessageHandler(QtsOwn);
 }
 
-void QtMessages::PrintAsQtWould(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+void QtMessages::PrintThroughQt(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     QtsOwn(Type, Context, Text);
 }

@@ -21,5 +21,5 @@ public:
 
     // The handler that was in place before, Qt's own: what start-up held
     // comes out through it.
-    static void PrintAsQtWould(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);
+    static void PrintThroughQt(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);
 };

@@ -19,15 +19,15 @@ std::string ShortOfMemory();
 // an allocation failed (new, or a fault on memory it did not get); the
 // checks before start-up cannot know what each toolkit will take.
 // So too where start-up waits for memory that never comes, until
-// StartUpCameThrough(). Its signals' handlers call only what POSIX allows
+// EndStartUpWatch(). Its signals' handlers call only what POSIX allows
 // a handler; SIGALRM and the real-time timer are theirs alone.
-void EndInOneLineWhereMemoryRunsOut();
-void StartUpCameThrough();
+void WatchMemoryLimit();
+void EndStartUpWatch();
 
 // Where address space is limited, ends the program so where Qt's message
 // says a map or an image failed for want of memory.
-void EndIfMemoryRanOut(const QString& Text);
+void EndIfOutOfMemory(const QString& Text);
 
 // Why a thread could not be started: the limit on processes, or memory for
 // its stack.
-std::string WhyNoThread();
+std::string ThreadProblem();

@@ -24,7 +24,7 @@ public:
     // start-up (the toolkit's, the font configuration it reads) and paint,
     // naming the limit in force; empty where the stack is enough. Called
     // from near the bottom of the stack, before the toolkit starts.
-    std::string WhyTooSmall() const;
+    std::string StartUpProblem() const;
 
     // How many nested levels fit, the outermost at Outermost and the second
     // at Second, each level costing the frames between the two: as many as

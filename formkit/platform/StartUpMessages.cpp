@@ -71,7 +71,7 @@ QString UnreachableDisplay()
     return {};
 }
 
-QString WhyNoWindow(const QString& Fatal)
+QString NoWindowProblem(const QString& Fatal)
 {
     if (const QString Display = UnreachableDisplay(); !Display.isEmpty())
         return "no display could be reached (" + Display + ")";
@@ -120,7 +120,7 @@ bool MayAbortAfter(QtMsgType Type)
 
 } // namespace
 
-bool HeldForStartUp(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+bool HoldForStartUp(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
     const std::lock_guard Lock(HeldLock);
     if (!ShowThrough)
@@ -128,9 +128,9 @@ bool HeldForStartUp(QtMsgType Type, const QMessageLogContext& Context, const QSt
     // Qt goes on without a thread it could not start, and waits
     // for it forever.
     if (Text.startsWith("QThread::start: Thread creation error"))
-        CannotOpenAWindow(WhyNoThread());
+        CannotOpenAWindow(ThreadProblem());
     if (Type == QtFatalMsg)
-        CannotOpenAWindow(WhyNoWindow(Text).toStdString());
+        CannotOpenAWindow(NoWindowProblem(Text).toStdString());
     Held.push_back({Type, Copy(Context.category), Copy(Context.file), Copy(Context.function), Context.line, Text});
     // A message that ends the program must be seen, and what came before it.
     if (MayAbortAfter(Type))

@@ -17,4 +17,4 @@ public:
 
 // Whether Qt's message was held, as it is while start-up lasts; one that
 // says start-up has failed ends the program in one line.
-bool HeldForStartUp(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);
+bool HoldForStartUp(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);

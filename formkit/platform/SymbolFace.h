@@ -6,4 +6,4 @@ class QString;
 // Greek ones of the symbol encoding (alpha for "a"), which its character map
 // and its stated coverage do not tell: such a face draws "Panel1" as
 // "Πανελ1".
-bool SpellsLettersInGreek(const QString& Family);
+bool IsSymbolFace(const QString& Family);

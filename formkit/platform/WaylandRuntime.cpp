@@ -1,6 +1,6 @@
 #include "platform/WaylandRuntime.h"
 
-#include "platform/ChosenPlatform.h"
+#include "platform/ChosenPlatforms.h"
 
 #include <cstdlib>
 
@@ -13,9 +13,9 @@ bool IsAbsolute(const char* Path)
 
 } // namespace
 
-std::string WhyNoCompositorCanBeFound(int Argc, char** Argv)
+std::string WaylandRuntimeProblem(int Argc, char** Argv)
 {
-    const std::string_view Platforms = PlatformsChosen(Argc, Argv);
+    const std::string_view Platforms = ChosenPlatforms(Argc, Argv);
     // With another platform to fall back on, the toolkit goes on to it.
     if (!Platforms.starts_with("wayland") || Platforms.find(';') != std::string_view::npos)
         return {};

@@ -7,4 +7,4 @@
 // absolute path, to find one's socket by name), says why: a line of the
 // library's own would otherwise come before the program's. Empty where it
 // can look. Checked before the toolkit starts.
-std::string WhyNoCompositorCanBeFound(int Argc, char** Argv);
+std::string WaylandRuntimeProblem(int Argc, char** Argv);

@@ -12,7 +12,7 @@ WindowSystem::WindowSystem(QApplication& QtApplication)
     // and only fail once a window is made.
     if (!QGuiApplication::primaryScreen())
         qFatal("no screens available");
-    TellTheDesktopWhoWeAre();
+    SetDesktopIdentity();
     FDestroyedWatch = SetUpX11(QtApplication);
 }
 

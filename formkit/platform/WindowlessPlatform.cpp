@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-std::string WhyNoWindowShows()
+std::string WindowlessPlatformProblem()
 {
     // Made for tools that need the toolkit and no screen: windows come and go
     // in memory, and without fonts. The offscreen platform, its like, keeps

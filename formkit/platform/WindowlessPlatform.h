@@ -4,4 +4,4 @@
 
 // Why the platform the toolkit started on shows no window to a user, though
 // it runs: empty where it shows them. Called once the toolkit has started.
-std::string WhyNoWindowShows();
+std::string WindowlessPlatformProblem();

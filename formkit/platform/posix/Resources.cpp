@@ -97,13 +97,13 @@ bool MemoryNearlyExhausted() noexcept
 // waiting for it forever: while start-up lasts, a look every few seconds.
 // The process's one SIGALRM, and the timer that raises it, are this look's.
 constexpr int LookEverySeconds = 2;
-extern "C" void LookWhetherMemoryRanOut(int)
+extern "C" void LookAtMemory(int)
 {
     if (MemoryNearlyExhausted())
         SayOutOfMemory();
 }
 
-extern "C" void FaultedShortOfMemory(int Signal)
+extern "C" void LookAtMemoryOnFault(int Signal)
 {
     if (MemoryNearlyExhausted())
         SayOutOfMemory();
@@ -144,7 +144,7 @@ std::string ShortOfMemory()
     return "not enough memory (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
 }
 
-void EndInOneLineWhereMemoryRunsOut()
+void WatchMemoryLimit()
 {
     if (!AddressSpaceLimited())
         return;
@@ -167,12 +167,12 @@ void EndInOneLineWhereMemoryRunsOut()
         std::abort();
     });
     struct sigaction Fault = {};
-    Fault.sa_handler = FaultedShortOfMemory;
+    Fault.sa_handler = LookAtMemoryOnFault;
     sigemptyset(&Fault.sa_mask);
     for (const int Signal : {SIGSEGV, SIGBUS, SIGABRT})
         sigaction(Signal, &Fault, nullptr);
     struct sigaction Look = {};
-    Look.sa_handler = LookWhetherMemoryRanOut;
+    Look.sa_handler = LookAtMemory;
     Look.sa_flags = SA_RESTART;
     sigemptyset(&Look.sa_mask);
     sigaction(SIGALRM, &Look, nullptr);
@@ -183,7 +183,7 @@ void EndInOneLineWhereMemoryRunsOut()
 // Qt says where it could not map memory (the X server's shared picture of
 // a window) or allocate an image, and goes on without it to fault or draw
 // nothing later.
-void EndIfMemoryRanOut(const QString& Text)
+void EndIfOutOfMemory(const QString& Text)
 {
     if (Allowed == RLIM_INFINITY)
         return;
@@ -191,7 +191,7 @@ void EndIfMemoryRanOut(const QString& Text)
         SayOutOfMemory();
 }
 
-void StartUpCameThrough()
+void EndStartUpWatch()
 {
     if (!AddressSpaceLimited())
         return;
@@ -200,7 +200,7 @@ void StartUpCameThrough()
     signal(SIGALRM, SIG_DFL);
 }
 
-std::string WhyNoThread()
+std::string ThreadProblem()
 {
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);

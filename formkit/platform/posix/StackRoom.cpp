@@ -33,7 +33,7 @@ StackRoom::StackRoom()
     pthread_attr_destroy(&Attributes);
 }
 
-std::string StackRoom::WhyTooSmall() const
+std::string StackRoom::StartUpProblem() const
 {
     rlimit Limit{};
     getrlimit(RLIMIT_STACK, &Limit);

@@ -37,7 +37,7 @@ Pattern Matched(const QString& Family)
 
 } // namespace
 
-bool SpellsLettersInGreek(const QString& Family)
+bool IsSymbolFace(const QString& Family)
 {
     const Pattern Found = Matched(Family);
     FcChar8* File = nullptr;

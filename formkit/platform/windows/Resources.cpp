@@ -10,10 +10,10 @@ std::string ShortOfMemory()
 {
     return {};
 }
-void EndInOneLineWhereMemoryRunsOut() {}
-void EndIfMemoryRanOut(const QString&) {}
-void StartUpCameThrough() {}
-std::string WhyNoThread()
+void WatchMemoryLimit() {}
+void EndIfOutOfMemory(const QString&) {}
+void EndStartUpWatch() {}
+std::string ThreadProblem()
 {
     return "no thread could be started (not enough memory)";
 }

@@ -11,7 +11,7 @@ StackRoom::StackRoom()
     FHighest = High;
 }
 
-std::string StackRoom::WhyTooSmall() const
+std::string StackRoom::StartUpProblem() const
 {
     // The program is linked for a stack far larger than it needs.
     return {};

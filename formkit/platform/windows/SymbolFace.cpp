@@ -4,7 +4,7 @@
 
 // Windows maps a symbol face's letters into a range of their own, where
 // text in the Latin alphabet never meets them.
-bool SpellsLettersInGreek(const QString&)
+bool IsSymbolFace(const QString&)
 {
     return false;
 }

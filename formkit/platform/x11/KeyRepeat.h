@@ -5,4 +5,4 @@
 // arrived together, which a loop that dispatches events while a game waits
 // often breaks. Asked, the server sends the repeats as presses alone, and a
 // release only when the key comes up. Does nothing off X11.
-void SendKeyRepeatsAsPresses();
+void EnableDetectableAutoRepeat();

@@ -1,10 +1,10 @@
-#include "platform/x11/X11KeyRepeat.h"
+#include "platform/x11/KeyRepeat.h"
 
 #include <QGuiApplication>
 
 #include <X11/XKBlib.h>
 
-void SendKeyRepeatsAsPresses()
+void EnableDetectableAutoRepeat()
 {
     const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!X11 || !X11->display())

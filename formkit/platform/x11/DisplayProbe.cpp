@@ -1,6 +1,6 @@
-#include "platform/DisplayAnswers.h"
+#include "platform/DisplayProbe.h"
 
-#include "platform/ChosenPlatform.h"
+#include "platform/ChosenPlatforms.h"
 #include "platform/ProgramLine.h"
 #include "platform/Resources.h"
 
@@ -26,26 +26,26 @@ constexpr std::size_t WatchStack = 128u << 10;
 // the session is not a Wayland one that it would prefer.
 bool UsesX11(int Argc, char** Argv)
 {
-    const std::string_view Platforms = PlatformsChosen(Argc, Argv);
+    const std::string_view Platforms = ChosenPlatforms(Argc, Argv);
     if (!Platforms.empty())
         return Platforms.starts_with("xcb");
     const char* Session = std::getenv("XDG_SESSION_TYPE");
     return !(Session && std::string_view(Session) == "wayland" && std::getenv("WAYLAND_DISPLAY"));
 }
 
-// What the greeting and its watch share; the watch ends the program where
+// What the probe and its watch share; the watch ends the program where
 // no answer has come in time. A thread rather than an alarm: the process's
 // one SIGALRM belongs to the look at memory (Resources.h).
-struct Greeting {
+struct Probe {
     std::mutex Lock;
     std::condition_variable Answered;
     bool Done = false;
     std::string Silent;
 };
 
-extern "C" void* WatchTheGreeting(void* Shared)
+extern "C" void* WatchProbe(void* Shared)
 {
-    Greeting& Watched = *static_cast<Greeting*>(Shared);
+    Probe& Watched = *static_cast<Probe*>(Shared);
     std::unique_lock Hold(Watched.Lock);
     if (!Watched.Answered.wait_for(Hold, AnswerWithin, [&] { return Watched.Done; }))
         CannotOpenAWindow(Watched.Silent);
@@ -54,31 +54,31 @@ extern "C" void* WatchTheGreeting(void* Shared)
 
 } // namespace
 
-void EnsureDisplayAnswers(int Argc, char** Argv)
+void ProbeDisplay(int Argc, char** Argv)
 {
     if (!UsesX11(Argc, Argv))
         return;
     std::string Name;
-    const std::string Named = DisplayChosen(Argc, Argv, Name);
+    const std::string Named = ChosenDisplay(Argc, Argv, Name);
     if (Name.empty())
         return;
-    Greeting Shared;
+    Probe Shared;
     Shared.Silent = "the display does not answer (" + Named + ")";
     pthread_attr_t Attributes;
     pthread_attr_init(&Attributes);
     pthread_attr_setstacksize(&Attributes, WatchStack);
     pthread_t Watch{};
-    const int Started = pthread_create(&Watch, &Attributes, WatchTheGreeting, &Shared);
+    const int Started = pthread_create(&Watch, &Attributes, WatchProbe, &Shared);
     pthread_attr_destroy(&Attributes);
     if (Started != 0)
-        CannotOpenAWindow(WhyNoThread());
-    Display* Greeted = XOpenDisplay(Name.c_str());
+        CannotOpenAWindow(ThreadProblem());
+    Display* Opened = XOpenDisplay(Name.c_str());
     {
         const std::lock_guard Hold(Shared.Lock);
         Shared.Done = true;
     }
     Shared.Answered.notify_one();
     pthread_join(Watch, nullptr);
-    if (Greeted)
-        XCloseDisplay(Greeted);
+    if (Opened)
+        XCloseDisplay(Opened);
 }

@@ -1,4 +1,4 @@
-#include "platform/x11/X11Connection.h"
+#include "platform/x11/Connection.h"
 
 #include "platform/LostDisplay.h"
 
@@ -19,7 +19,7 @@ extern "C" int EndForBrokenConnection(Display*)
 
 } // namespace
 
-std::string WhyColourTooShallow()
+std::string ColourDepthProblem()
 {
     const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const QScreen* Primary = QGuiApplication::primaryScreen();
@@ -29,7 +29,7 @@ std::string WhyColourTooShallow()
            "-bit colour; the window needs at least " + std::to_string(LeastDepth) + " bits";
 }
 
-void SayXlibConnectionLossOnce()
+void HandleXlibConnectionLoss()
 {
     XSetIOErrorHandler(EndForBrokenConnection);
 }

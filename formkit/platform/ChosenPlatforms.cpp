@@ -1,8 +1,8 @@
-#include "platform/ChosenPlatform.h"
+#include "platform/ChosenPlatforms.h"
 
 #include <cstdlib>
 
-std::string_view PlatformsChosen(int Argc, char** Argv)
+std::string_view ChosenPlatforms(int Argc, char** Argv)
 {
     for (int i = 1; i + 1 < Argc; ++i) {
         const std::string_view Option(Argv[i]);
@@ -13,7 +13,7 @@ std::string_view PlatformsChosen(int Argc, char** Argv)
     return Environment ? Environment : "";
 }
 
-std::string DisplayChosen(int Argc, char** Argv, std::string& Name)
+std::string ChosenDisplay(int Argc, char** Argv, std::string& Name)
 {
     for (int i = 1; i + 1 < Argc; ++i) {
         const std::string_view Option(Argv[i]);
@@ -27,8 +27,8 @@ std::string DisplayChosen(int Argc, char** Argv, std::string& Name)
     return "DISPLAY=" + Name;
 }
 
-std::string DisplayChosen(int Argc, char** Argv)
+std::string ChosenDisplay(int Argc, char** Argv)
 {
     std::string Name;
-    return DisplayChosen(Argc, Argv, Name);
+    return ChosenDisplay(Argc, Argv, Name);
 }
