@@ -122,7 +122,7 @@ void TApplication::Initialize()
         NameProgram(FArgv[0]);
     if (AnsweredOwnOption(ProgramName(), FArgc, FArgv))
         EndAfterAnswering();
-    if (const std::string Short = ShortOfResources(); !Short.empty())
+    if (const std::string Short = ResourcesProblem(); !Short.empty())
         CannotOpenAWindow(Short);
     if (const std::string Small = StackRoom().StartUpProblem(); !Small.empty())
         CannotOpenAWindow(Small);

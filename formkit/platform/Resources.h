@@ -9,10 +9,10 @@ class QString;
 
 // Checked before Qt starts: the memory and file descriptors that
 // start-up and a game need.
-std::string ShortOfResources();
+std::string ResourcesProblem();
 
 // Where address space is limited and the program's need does not fit.
-std::string ShortOfMemory();
+std::string MemoryProblem();
 
 // Where address space is limited, a run that runs out of it says so in one
 // line and ends with a failure status, at whatever point the toolkit finds

@@ -80,7 +80,7 @@ QString NoWindowProblem(const QString& Fatal)
     // A platform plugin that was found but cannot be loaded most often lacked
     // the memory to map its libraries.
     if (Said("qt.qpa.plugin", "even though it was found"))
-        if (const std::string Short = ShortOfMemory(); !Short.empty())
+        if (const std::string Short = MemoryProblem(); !Short.empty())
             return QString::fromStdString(Short);
     // Qt's last word on its platform plugin says which one and why;
     // its closing message only says that none could be started.

@@ -128,16 +128,16 @@ bool CanOpenDescriptors(int Count)
 
 } // namespace
 
-std::string ShortOfResources()
+std::string ResourcesProblem()
 {
-    if (const std::string Memory = ShortOfMemory(); !Memory.empty())
+    if (const std::string Memory = MemoryProblem(); !Memory.empty())
         return Memory;
     if (!CanOpenDescriptors(DescriptorsNeeded))
         return "too few file descriptors (" + Limit("-n", RLIMIT_NOFILE) + ")";
     return {};
 }
 
-std::string ShortOfMemory()
+std::string MemoryProblem()
 {
     if (!AddressSpaceLimited() || CanMap(AddressSpaceNeeded))
         return {};

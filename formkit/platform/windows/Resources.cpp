@@ -2,11 +2,11 @@
 
 // Windows has no such limits for a user to set; a thread that cannot start
 // lacks memory.
-std::string ShortOfResources()
+std::string ResourcesProblem()
 {
     return {};
 }
-std::string ShortOfMemory()
+std::string MemoryProblem()
 {
     return {};
 }
