@@ -4,6 +4,7 @@
 #include "platform/AssistiveChatter.h"
 #include "platform/DesignFont.h"
 #include "platform/DisplayAnswers.h"
+#include "platform/EventPass.h"
 #include "platform/Resources.h"
 #include "platform/StackRoom.h"
 #include "platform/StartUpMessages.h"
@@ -117,5 +118,5 @@ int TApplication::Run()
 
 void TApplication::ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    PassOverWaitingEvents();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,7 +12,7 @@
 #include <string_view>
 #endif
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 namespace {
 
 struct PatternFree {
@@ -65,7 +65,8 @@ bool SpellsLettersInGreek(const QString& Family)
 }
 #else
 // Windows maps a symbol face's letters into a range of their own, where
-// text in the Latin alphabet never meets them.
+// text in the Latin alphabet never meets them; in the browser the only faces
+// are those the page carries, none of them a symbol face.
 bool SpellsLettersInGreek(const QString&)
 {
     return false;

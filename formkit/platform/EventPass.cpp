@@ -1,0 +1,8 @@
+#include "EventPass.h"
+
+#include <QCoreApplication>
+
+void PassOverWaitingEvents()
+{
+    QCoreApplication::processEvents();
+}
