@@ -107,8 +107,10 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
 
 int TApplication::Run()
 {
+    // As designed, also where the platform would show it full screen (the
+    // browser's).
     if (FMainForm)
-        FMainForm->show();
+        FMainForm->showNormal();
     FStartUp.reset();
     // Start-up has come through once the first events (the window's first
     // painting among them) have been handled.

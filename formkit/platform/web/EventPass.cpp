@@ -49,11 +49,12 @@ void QueueInputWhileHandlersWait()
 // A game started by a click during another's pass returns, once over, into
 // the outer pass's event loop, which then waits for new events though its
 // moment ended meanwhile; Qt's dispatcher goes on only when woken, and what
-// the program posts is handled at once, not from the browser. A timer fires
-// from the browser: one set as each pass ends wakes a loop that waits so.
+// the program posts is handled at once, not from the browser (a timer of
+// 0 ms is such a post). A timer fires from the browser: one set as each pass
+// ends wakes a loop that waits so.
 void WakeTheLoopBelow()
 {
-    QTimer::singleShot(0ms, QCoreApplication::instance(), [] {
+    QTimer::singleShot(TurnOfTheBrowser, Qt::PreciseTimer, QCoreApplication::instance(), [] {
         if (QAbstractEventDispatcher* Dispatcher = QCoreApplication::eventDispatcher())
             Dispatcher->wakeUp();
     });
