@@ -20,7 +20,7 @@ qt_files=(
 fetch_debian_qt_source() {
   local work=$1 apt
   mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-  source "$here/scripts/lib/debian-archives.sh"
+  source "${here:?}/scripts/lib/debian-archives.sh"
   debian_archives
   printf '%s\n' "Types: deb-src" "URIs: $debian_archive" "Suites: trixie trixie-updates" "Components: main" \
     "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" >"$work/apt/debian-sources.sources"
