@@ -58,7 +58,7 @@ refused=(
   "tests/install/manual-pages.sh a b       | usage: tests/install/manual-pages.sh PROGRAM PAGE GERMAN_PAGE"
   "tests/release/distribution-build.sh -x  | usage: tests/release/distribution-build.sh"
   "tests/stress/repeat-the-suite.sh --bogus | usage: tests/stress/repeat-the-suite.sh [RUNS]"
-  "tests/web/run.sh game                   | usage: tests/web/run.sh TEST SITE FOLDER"
+  "tests/web/run.sh game                   | usage: tests/web/run.sh TEST SITE FOLDER [ARGUMENT...]"
   "tests/e2e/play-a-game.sh                | usage: tests/e2e/play-a-game.sh PROGRAM"
   "tests/e2e/hears-a-game.sh program       | usage: tests/e2e/hears-a-game.sh PROGRAM QT_VERSION"
   "tests/e2e/on-a-screen.sh --bogus        | usage: tests/e2e/on-a-screen.sh COMMAND [ARGUMENT...]"

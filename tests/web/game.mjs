@@ -2,7 +2,8 @@
 // places vanish in the rhyme's order on beats of 500 ms and waits of 800 ms
 // by the page's own clock; and, on a fresh page, a click on Start 2.5 s into
 // a game, whose game plays inside the first, which then goes on.
-//   node game.mjs SITE
+// With PICTURE, keeps a picture of the page after the whole game.
+//   node game.mjs SITE [PICTURE]
 import { chromium, fail, serve } from './page.mjs';
 import { installWatch } from './watch.mjs';
 
@@ -107,7 +108,8 @@ try {
     // Each place vanishes at its round's end, as the round's last word is said.
     vanished.forEach((v, r) => v.after === 4 * r + 4 ||
                                 fail(`a whole game: place ${v.n} vanished after word ${v.after}, not ${4 * r + 4}`));
-    await page.screenshot({ path: process.env.TORMELSANG_SCREENSHOT ?? '/dev/null' });
+    if (process.argv[3])
+      await page.screenshot({ path: process.argv[3] });
     await page.close();
   }
   // A game started 2.5 s into another, in its wait after the first round:
