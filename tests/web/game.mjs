@@ -13,6 +13,9 @@ const Words = ['ein', 'Blatt', 'fällt', 'ab'];
 const VanishOrder = [5, 1, 6, 3, 2, 4, 8, 7];
 // How late a beat may end on a shared machine; its overshoot is reported.
 const Late = 150;
+// The page sees a word once the program next gives it its turn, a few ms
+// after the word was said: a beat between two sightings can look shorter.
+const Early = 10;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
@@ -82,7 +85,7 @@ function checkWords(what, words, expected, anchors) {
     const from = anchors.get(i) ?? words[i - 1].time;
     const over = words[i].time - from - expected[i].gap;
     overshoots.push(over);
-    if (over < -2 || over > Late)
+    if (over < -Early || over > Late)
       fail(`${what}: word ${i + 1} ("${words[i].word}") came ${Math.round(words[i].time - from)} ms after ` +
            `the one before, not ${expected[i].gap}`);
   }
