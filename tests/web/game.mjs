@@ -1,10 +1,11 @@
-// A user opens the page in headless Chromium and plays: a whole game, whose
+// A user opens the page in headless Chromium, or with --firefox in headless
+// Firefox, and plays: a whole game, whose
 // places vanish in the rhyme's order on beats of 500 ms and waits of 800 ms
 // by the page's own clock; and, on a fresh page, a click on Start 2.5 s into
 // a game, whose game plays inside the first, which then goes on.
 // With PICTURE, keeps a picture of the page after the whole game.
-//   node game.mjs SITE [PICTURE]
-import { chromium, fail, serve } from './page.mjs';
+//   node game.mjs SITE [--firefox] [PICTURE]
+import { chromium, fail, firefox, serve } from './page.mjs';
 import { installWatch } from './watch.mjs';
 
 const Beat = 500;
@@ -97,8 +98,11 @@ function checkVanishes(what, vanished, order) {
     fail(`${what}: the places vanished in the order ${seen}, not ${order}`);
 }
 
-const { server, address } = await serve(process.argv[2]);
-const { browser, close } = await chromium();
+const [site, ...rest] = process.argv.slice(2);
+const inFirefox = rest[0] === '--firefox';
+const picture = rest[inFirefox ? 1 : 0];
+const { server, address } = await serve(site);
+const { browser, close } = await (inFirefox ? firefox() : chromium());
 try {
   // A whole game.
   {
@@ -111,8 +115,8 @@ try {
     // Each place vanishes at its round's end, as the round's last word is said.
     vanished.forEach((v, r) => v.after === 4 * r + 4 ||
                                 fail(`a whole game: place ${v.n} vanished after word ${v.after}, not ${4 * r + 4}`));
-    if (process.argv[3])
-      await page.screenshot({ path: process.argv[3] });
+    if (picture)
+      await page.screenshot({ path: picture });
     await page.close();
   }
   // A game started 2.5 s into another, in its wait after the first round:

@@ -1,6 +1,5 @@
 // What the page's tests share: the site served from a server of their own on
-// 127.0.0.1, a headless Chromium with a profile of its own, and the page's
-// accessibility layer, which Qt keeps inside shadow roots.
+// 127.0.0.1, and a headless Chromium or Firefox with a profile of its own.
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -46,6 +45,20 @@ export async function chromium() {
     args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: false, args,
                                            ignoreDefaultArgs: ['--user-data-dir'] });
+  const close = async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  };
+  return { browser, close };
+}
+
+// A headless Firefox with a fresh profile, driven over WebDriver BiDi;
+// close() as for chromium().
+export async function firefox() {
+  const profile = mkdtempSync(join(tmpdir(), 'tormelsang-firefox-'));
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+                                           headless: true, userDataDir: profile,
+                                           args: ['--width=1024', '--height=768'] });
   const close = async () => {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
