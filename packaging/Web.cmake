@@ -22,9 +22,17 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${QT6_INSTALL_PREFIX}/p
         DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icons/32.png DESTINATION . RENAME icon.png
         COMPONENT ${TORMELSANG_COMPONENT})
+# The face of the text the browser draws (web/index.html), as Qt's own.
+set(face /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+if(NOT EXISTS ${face})
+  message(FATAL_ERROR "The page carries the face in ${face}: install fonts-dejavu-core")
+endif()
+install(FILES ${face} DESTINATION fonts COMPONENT ${TORMELSANG_COMPONENT})
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licences RENAME dejavu.txt
+        COMPONENT ${TORMELSANG_COMPONENT})
 # The licences: the program's own, Qt's texts with where its source comes
-# from (scripts/web-qt keeps them beside its build), and emscripten's, whose
-# runtime the script and the WebAssembly carry.
+# from (scripts/web-qt keeps them beside its build), emscripten's, whose
+# runtime the script and the WebAssembly carry, and the face's (above).
 set(qt_licences ${QT6_INSTALL_PREFIX}/licences)
 if(NOT EXISTS ${qt_licences}/QT-SOURCE.txt)
   message(FATAL_ERROR "The Qt in ${QT6_INSTALL_PREFIX} keeps no licence texts: build it with scripts/web-qt")
