@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "platform/DesignFont.h"
 #include "platform/DisplayProbe.h"
+#include "platform/EventPass.h"
 #include "platform/LostDisplay.h"
 #include "platform/ProgramLine.h"
 #include "platform/QtMessages.h"
@@ -151,8 +152,10 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
 
 int TApplication::Run()
 {
+    // As designed, also where the platform would show it full screen (the
+    // browser's).
     if (FMainForm)
-        FMainForm->show();
+        FMainForm->showNormal();
     FStartUp.reset();
     // Start-up has come through once the first events (the window's first
     // painting among them) have been handled.
@@ -162,5 +165,5 @@ int TApplication::Run()
 
 void TApplication::ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    PassOverWaitingEvents();
 }

@@ -23,8 +23,8 @@ run() {
 
 # the script and what it is given | the usage it must print
 refused=(
-  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--quick] [--windows] [--tests] [--emulated]"
-  "scripts/install-packages --list extra   | usage: scripts/install-packages [--quick] [--windows] [--tests] [--emulated]"
+  "scripts/install-packages --bogus --list | usage: scripts/install-packages [--quick] [--windows] [--tests] [--emulated] [--web]"
+  "scripts/install-packages --list extra   | usage: scripts/install-packages [--quick] [--windows] [--tests] [--emulated] [--web]"
   "scripts/bench --bogus                   | usage: scripts/bench [--linux | --screen]"
   "scripts/bench --linux extra             | usage: scripts/bench [--linux | --screen]"
   "scripts/check-style --bogus             | usage: scripts/check-style"
@@ -37,6 +37,10 @@ refused=(
   "scripts/windows-env --bogus             | usage: scripts/windows-env COMMAND [ARGUMENT...]"
   "scripts/windows-qt --bogus              | usage: scripts/windows-qt [--check]"
   "scripts/windows-tests --bogus           | usage: scripts/windows-tests [--other-wine]"
+  "scripts/web --bogus                     | usage: scripts/web [--serve]"
+  "scripts/web --serve extra               | usage: scripts/web [--serve]"
+  "scripts/web-env --bogus                 | usage: scripts/web-env COMMAND [ARGUMENT...]"
+  "scripts/web-qt --bogus                  | usage: scripts/web-qt"
   "scripts/quick --bogus                   | usage: scripts/quick"
   "scripts/render-icons --bogus            | usage: scripts/render-icons"
   "scripts/measurements                    | usage: scripts/measurements package | bench [--linux] | stages LOG"
@@ -54,6 +58,7 @@ refused=(
   "tests/install/manual-pages.sh a b       | usage: tests/install/manual-pages.sh PROGRAM PAGE GERMAN_PAGE"
   "tests/release/distribution-build.sh -x  | usage: tests/release/distribution-build.sh"
   "tests/stress/repeat-the-suite.sh --bogus | usage: tests/stress/repeat-the-suite.sh [RUNS]"
+  "tests/web/run.sh game                   | usage: tests/web/run.sh TEST SITE FOLDER [ARGUMENT...]"
   "tests/e2e/play-a-game.sh                | usage: tests/e2e/play-a-game.sh PROGRAM"
   "tests/e2e/hears-a-game.sh program       | usage: tests/e2e/hears-a-game.sh PROGRAM QT_VERSION"
   "tests/e2e/on-a-screen.sh --bogus        | usage: tests/e2e/on-a-screen.sh COMMAND [ARGUMENT...]"

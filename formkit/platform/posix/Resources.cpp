@@ -204,7 +204,9 @@ std::string ThreadProblem()
 {
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);
-    const std::size_t StackSize = Stack.rlim_cur == RLIM_INFINITY ? 8u << 20 : Stack.rlim_cur;
+    // A 32-bit size (the browser's) holds every stack limit a thread gets.
+    const auto StackSize =
+        static_cast<std::size_t>(Stack.rlim_cur == RLIM_INFINITY ? rlim_t{8u << 20} : Stack.rlim_cur);
     if (AddressSpaceLimited() && !CanMap(StackSize))
         return "not enough memory for a thread (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
     return "no thread could be started (" + Limit("-u", RLIMIT_NPROC) + ")";

@@ -1,0 +1,8 @@
+#include "platform/EventPass.h"
+
+#include <QCoreApplication>
+
+void PassOverWaitingEvents()
+{
+    QCoreApplication::processEvents();
+}
