@@ -7,15 +7,18 @@ install(TARGETS tormelsang RUNTIME DESTINATION . COMPONENT ${TORMELSANG_COMPONEN
 # Each shipped part of Qt is named as Qt's bill of materials names it, which
 # lists what is built into it and under which licences.
 set(qt_components)
+set(qt_built)
 foreach(library Core Gui Widgets)
   install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION . COMPONENT ${TORMELSANG_COMPONENT})
   list(APPEND qt_components --qt-component SPDXRef-Package-qtbase-qt-module-${library})
+  list(APPEND qt_built --qt-built $<TARGET_FILE_NAME:Qt6::${library}>)
 endforeach()
 foreach(plugin platforms/QWindowsIntegrationPlugin styles/QModernWindowsStylePlugin)
   cmake_path(GET plugin PARENT_PATH folder)
   cmake_path(GET plugin FILENAME name)
   install(FILES $<TARGET_FILE:Qt6::${name}> DESTINATION ${folder} COMPONENT ${TORMELSANG_COMPONENT})
   list(APPEND qt_components --qt-component SPDXRef-Package-qtbase-qt-plugin-${name})
+  list(APPEND qt_built --qt-built ${folder}/$<TARGET_FILE_NAME:Qt6::${name}>)
 endforeach()
 
 # The compiler's runtime libraries, stripped as the rest is. Stripping stamps
@@ -50,6 +53,30 @@ if(NOT EXISTS ${qt_sbom} OR NOT EXISTS ${qt_licences}/copyright)
   message(FATAL_ERROR "The Qt in ${QT6_INSTALL_PREFIX} keeps no bill of materials or licence texts: "
                       "build it with scripts/windows-qt")
 endif()
+# Qt's libraries are shipped under the LGPL, which asks for their source to be
+# offered with them: Debian's source package they are built from, which
+# scripts/windows-qt keeps, goes beside the packages, in qt6-base-source, and
+# licences/qt6-base/SOURCE.txt names it.
+file(GLOB qt_source_description ${TORMELSANG_QT_SOURCE}/*.dsc)
+if(NOT qt_source_description MATCHES "^[^;]+$")
+  message(FATAL_ERROR "'${TORMELSANG_QT_SOURCE}' holds no one source package of Qt: "
+                      "configure with TORMELSANG_QT_SOURCE set by scripts/windows-env")
+endif()
+file(GLOB qt_source_files ${TORMELSANG_QT_SOURCE}/*)
+set(qt_source_offered ${CMAKE_BINARY_DIR}/qt6-base-source)
+set(qt_source_copies)
+foreach(file ${qt_source_files})
+  cmake_path(GET file FILENAME name)
+  list(APPEND qt_source_copies ${qt_source_offered}/${name})
+endforeach()
+# What an earlier Qt's source left there goes.
+add_custom_command(OUTPUT ${qt_source_copies}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${qt_source_offered}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${qt_source_offered}
+  COMMAND ${CMAKE_COMMAND} -E copy ${qt_source_files} ${qt_source_offered}
+  DEPENDS ${qt_source_files}
+  VERBATIM)
+add_custom_target(qt_source ALL DEPENDS ${qt_source_copies})
 # The installer's own code, which its uninstaller is, comes from NSIS.
 find_program(MAKENSIS makensis REQUIRED)
 list(APPEND from_debian ${MAKENSIS})
@@ -71,8 +98,10 @@ endforeach()
 set(licences ${CMAKE_CURRENT_BINARY_DIR}/licences)
 add_custom_command(OUTPUT ${licences}/qt6-base/NOTICE.txt
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/windows-licences.py ${licences}
-          --qt-sbom ${qt_sbom} --qt-licences ${qt_licences} ${qt_components} ${copyright_arguments}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows-licences.py ${qt_sbom} ${qt_licences}/copyright ${copyrights}
+          --qt-sbom ${qt_sbom} --qt-licences ${qt_licences} ${qt_components}
+          --qt-source ${qt_source_description} ${qt_built} ${copyright_arguments}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows-licences.py ${qt_sbom} ${qt_licences}/copyright ${qt_source_files}
+          ${copyrights}
   VERBATIM)
 add_custom_target(licences ALL DEPENDS ${licences}/qt6-base/NOTICE.txt)
 install(DIRECTORY ${licences}/ DESTINATION licences COMPONENT ${TORMELSANG_COMPONENT})

@@ -3,7 +3,8 @@
 program into one folder, from the files of the machine that builds them.
 
   windows-licences.py OUTPUT --qt-sbom FILE --qt-licences DIR
-                      --qt-component SPDXID... --debian-copyright PACKAGE=FILE...
+                      --qt-component SPDXID... --qt-source DSC --qt-built FILE...
+                      --debian-copyright PACKAGE=FILE...
 
 Qt: its build's bill of materials (SPDX tag-value) names, for each library
 and plugin, the bundled code compiled into it and their licences and
@@ -11,18 +12,24 @@ copyright holders. Starting from the shipped components, every one they
 depend on is listed in qt6-base/NOTICE.txt, and each licence it names is
 copied from Qt's own LICENSES folder, with the licence files that the
 attribution of others' code names, which hold its own copyright notices, and
-Debian's copyright file of the source.
+Debian's copyright file of the source. qt6-base/SOURCE.txt names the source
+package the shipped Qt files are built from, which the packages offer beside
+them, as the LGPL asks: its description (.dsc) and the files it names, with
+their checksums.
 
 Every other library comes from a Debian package: its copyright file is
 copied, and the texts in /usr/share/common-licenses it refers readers to,
 which a Windows machine does not have.
 """
 import argparse
+import hashlib
 import json
 import os
 import re
 import shutil
 import sys
+import tarfile
+import textwrap
 from collections import defaultdict
 
 # A licence that only its holder's customers may choose: the packages take
@@ -155,6 +162,66 @@ def write_qt(output, sbom, licences, components):
         notice.write("\n\n".join(sorted(entries, key=str.casefold)) + "\n")
 
 
+def read_description(path):
+    """The fields of a Debian source package's description, inside its
+    signature."""
+    fields = {}
+    field = None
+    with open(path, encoding="utf-8") as text:
+        for line in text.read().split("-----BEGIN PGP SIGNATURE-----")[0].splitlines():
+            if line.startswith(" ") and field:
+                fields[field].append(line.strip())
+            elif ": " in line or line.endswith(":"):
+                field, _, value = line.partition(":")
+                fields[field] = [value.strip()] if value.strip() else []
+    return fields
+
+
+def sha256(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as data:
+        for block in iter(lambda: data.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def debian_patches(tarball):
+    with tarfile.open(tarball) as debian:
+        series = debian.extractfile("debian/patches/series").read().decode("utf-8")
+    return [line.strip() for line in series.splitlines() if line.strip() and not line.startswith("#")]
+
+
+def write_qt_source(output, description, built):
+    fields = read_description(description)
+    package, version = fields["Source"][0], fields["Version"][0]
+    folder = os.path.dirname(description)
+    sums = [(sha256(description), os.path.basename(description))]
+    for line in fields["Checksums-Sha256"]:
+        expected, _, name = line.split()
+        if sha256(os.path.join(folder, name)) != expected:
+            sys.exit(f"{name} is not the file {description} names")
+        sums.append((expected, name))
+    patches = [patch for _, name in sums if name.endswith(".debian.tar.xz")
+               for patch in debian_patches(os.path.join(folder, name))]
+    qt_version = re.match(r"(?:\d+:)?([0-9.]*[0-9])", version).group(1)
+    paragraphs = [
+        f"The Qt libraries and plugins beside the program are built from Qt {qt_version} as Debian ships it: "
+        f"Debian's source package {package}, version {version}, unpacked with dpkg-source, which applied "
+        f"every patch of Debian's series (all {len(patches)}, listed below). They are:",
+        "".join(f"  {name}\n" for name in built),
+        "That source package is offered beside these packages, from the same place, for as long as they "
+        "are: its files, in the folder qt6-base-source. Debian keeps them too, under the source "
+        "package's name and version. Their sha256 sums, as sha256sum --check reads them:",
+        "".join(f"{digest}  {name}\n" for digest, name in sums),
+        "How Qt was configured and built is in this program's own source, in scripts/windows-qt.",
+        "Debian's patches, in the order applied:",
+        "".join(f"  {patch}\n" for patch in patches),
+    ]
+    with open(os.path.join(output, "qt6-base", "SOURCE.txt"), "w", encoding="utf-8") as text:
+        text.write("\n".join(paragraph if paragraph.endswith("\n") else textwrap.fill(paragraph, 96) + "\n"
+                             for paragraph in paragraphs))
+
+
 def write_debian(output, package, copyright_file):
     folder = os.path.join(output, package)
     os.makedirs(folder)
@@ -173,12 +240,15 @@ def main():
     parser.add_argument("--qt-sbom", required=True)
     parser.add_argument("--qt-licences", required=True)
     parser.add_argument("--qt-component", action="append", required=True)
+    parser.add_argument("--qt-source", required=True, metavar="DSC")
+    parser.add_argument("--qt-built", action="append", required=True, metavar="FILE")
     parser.add_argument("--debian-copyright", action="append", default=[], metavar="PACKAGE=FILE")
     arguments = parser.parse_args()
     # What an earlier build wrote is gone: a library no longer shipped
     # leaves no licence behind.
     shutil.rmtree(arguments.output, ignore_errors=True)
     write_qt(arguments.output, arguments.qt_sbom, arguments.qt_licences, arguments.qt_component)
+    write_qt_source(arguments.output, arguments.qt_source, arguments.qt_built)
     for pair in arguments.debian_copyright:
         package, _, copyright_file = pair.partition("=")
         write_debian(arguments.output, package, copyright_file)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer: built by CPack, it installs silently into a fresh
 # Wine prefix with a Start-menu entry and the licences of all it installs,
-# the installed program starts and shows its window, and the uninstaller
-# removes it all. $1: the build folder; $2:
-# the version of the Qt it was built against, which the installed Qt6Core.dll
-# must say it is. The build's own CPack makes the installer, unless
+# which name the source of Qt kept beside the packages, the installed program
+# starts and shows its window, and the uninstaller removes it all. $1: the
+# build folder; $2: the version of the Qt it was built against, which the
+# installed Qt6Core.dll must say it is. The build's own CPack makes the installer, unless
 # TORMELSANG_WINDOWS_INSTALLER names one it made: where the tests run under
 # another release's Wine than the build's, whose CPack cannot read the
 # build's package description.
@@ -70,6 +70,29 @@ while IFS= read -r -d '' file; do
   file=${file#"$folder"/}
   [[ -n ${licensed[$file]:-} ]] || fail "installed with no licence checked: $file"
 done < <(find "$folder" \( -name '*.dll' -o -name '*.exe' \) -print0)
+
+# Qt's libraries come under the LGPL, which asks for their source to be
+# offered with them: Debian's source package, named with its files' sums in
+# licences/qt6-base/SOURCE.txt, each file beside the packages. Qt's libraries
+# are its Qt6*.dll and the plugins, in their own folders.
+sources=licences/qt6-base/SOURCE.txt
+[[ -f $folder/$sources ]] || fail "not installed: $sources, which names the source of Qt's libraries"
+while IFS= read -r -d '' file; do
+  file=${file#"$folder"/}
+  grep -qxF "  $file" "$folder/$sources" || fail "$sources does not name $file as built from its source"
+done < <(find "$folder" \( -name 'Qt6*.dll' -o -path "$folder/*/*.dll" \) -print0)
+offered=$1/qt6-base-source
+sums=$(grep -E '^[0-9a-f]{64}  [^/ ]+$' "$folder/$sources") || fail "$sources names no file with its sha256"
+(cd "$offered" && sha256sum --check --quiet <<<"$sums") || fail "the files $sources names are not beside the packages, in $offered"
+description=$(sed -n 's/^[0-9a-f]\{64\}  \(.*\.dsc\)$/\1/p' <<<"$sums")
+[[ -n $description ]] || fail "$sources names no source package description (.dsc)"
+# The description names the rest of the source package: its tarballs, the
+# Debian one holding the patches.
+while read -r sum _ name; do
+  grep -qxF "$sum  $name" <<<"$sums" || fail "$sources does not name $name, of $description, with its sha256"
+done < <(sed -n '/^Checksums-Sha256:/,/^[^ ]/{/^ /p}' "$offered/$description")
+grep -q '\.debian\.tar\.xz$' <<<"$sums" || fail "$sources names no Debian tarball, which holds the patches"
+
 # As Windows shows it in the file's properties: the version resource's
 # strings, in UTF-16.
 qt_version=$(strings -e l "$folder/Qt6Core.dll" | grep -A 1 -x FileVersion | tail -n 1)

@@ -35,7 +35,7 @@ refused=(
   "scripts/screenshot out.png 100 extra    | usage: scripts/screenshot OUTPUT.png [MS]"
   "scripts/windows --bogus                 | usage: scripts/windows"
   "scripts/windows-env --bogus             | usage: scripts/windows-env COMMAND [ARGUMENT...]"
-  "scripts/windows-qt --bogus              | usage: scripts/windows-qt [--check]"
+  "scripts/windows-qt --bogus              | usage: scripts/windows-qt [--check | --source]"
   "scripts/windows-tests --bogus           | usage: scripts/windows-tests [--other-wine]"
   "scripts/web --bogus                     | usage: scripts/web [--serve]"
   "scripts/web --serve extra               | usage: scripts/web [--serve]"
