@@ -312,11 +312,14 @@ panel_gone() { [[ $(bevel_of "$1") == "$(window_colour)" && $(face_of "$1") == "
 lit() { [[ $(face_of "$1") == "0 255 0" ]]; }
 all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
+# The click is timed before it is sent, and xdotool's pause after a click
+# (100 ms) is left out: the game is under way by the time xdotool returns.
 click_start() {
   local s
   read -ra s <<<"${control[Start]}"
-  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) click 1
+  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2))
   clicked=$(now_ms)
+  xdotool click --delay 0 1
 }
 since_click() { echo $(( $(now_ms) - clicked )); }
 
