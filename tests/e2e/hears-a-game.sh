@@ -8,10 +8,11 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM QT_VERSION" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock 2 "$1"
 start_display
 start_program "$1"
 heard=$work/heard
-/usr/bin/python3 "$here/announcements.py" listen "$heard" 6 &
+/usr/bin/python3 "$here/announcements.py" listen "$heard" "$(deadline_ms 6000)" &
 listener=$!
 pids+=("$listener")
 listening() { [[ -e $heard.ready ]]; }
@@ -23,5 +24,6 @@ xdotool windowactivate --sync "$window"
 pressed=$(now_ms)
 xdotool key space
 wait "$listener" || fail "the listener failed"
-/usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" || fail "assistive technology did not hear the first round"
+/usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" "$clock_rate" ||
+  fail "assistive technology did not hear the first round"
 echo "1 passed, 0 failed"

@@ -8,6 +8,8 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock real
+
 # Starts the program with the given arguments and waits for its framed
 # window to stay put for half a second: a window that passes its place on
 # the way elsewhere does not count.

@@ -9,6 +9,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock real
 start_display
 
 # Start-up's font configuration alone failed below about 104 KB; painting
