@@ -1,19 +1,21 @@
 #!/usr/bin/python3
 """Hears a game as a screen reader would, on the session's accessibility bus.
 
-  announcements.py listen HEARD SECONDS [WORD]
-      records, for SECONDS after it is ready, what assistive technology is told
-      (selected and showing states, new names, announcements), one line each:
-      "MS<TAB>KIND<TAB>TEXT", MS on the wall clock; it creates HEARD.ready once
-      it listens, and ends by writing HEARD, and whether Start has the focus.
-      Given WORD, it presses Start through its action as the rhyme's label is
-      first renamed WORD, and notes "MS<TAB>pressed<TAB>Start".
-  announcements.py check HEARD PRESSED QT_VERSION
+  announcements.py listen HEARD MS [WORD]
+      records, for MS milliseconds after it is ready, what assistive
+      technology is told (selected and showing states, new names,
+      announcements), one line each: "MS<TAB>KIND<TAB>TEXT", MS on the wall
+      clock; it creates HEARD.ready once it listens, and ends by writing HEARD,
+      and whether Start has the focus. Given WORD, it presses Start through
+      its action as the rhyme's label is first renamed WORD, and notes
+      "MS<TAB>pressed<TAB>Start".
+  announcements.py check HEARD PRESSED QT_VERSION RATE
       checks what HEARD holds against the first round of a game started at
-      PRESSED (wall clock, ms): each child counted and each word, in order and
-      each within one beat of its time, the child who leaves, and nothing else;
-      on Qt 6.8 and later once from the controls' states and once from the
-      window's announcements.
+      PRESSED (wall clock, ms), on a program's clock RATE times as fast as the
+      wall clock: each child counted and each word, in order and each within
+      one beat of its time, the child who leaves, and nothing else; on Qt 6.8
+      and later once from the controls' states and once from the window's
+      announcements.
   announcements.py spoken ORCA_LOG
       checks what a screen reader said of the same first round, from its debug
       log: what it spoke after the echo of Space, each within one beat of its
@@ -29,8 +31,8 @@ from gi.repository import GLib
 NAMES = ["Ovra", "Tavoran", "Rivu", "Mibo", "Falto", "Ubek", "Hovi", "Ezu"]
 WORDS = ["ein", "Blatt", "fällt", "ab"]
 BEAT = 500
-# Beats and waits are 500 and 800 ms of a real clock: what is due at one beat
-# must come before the next.
+# Beats and waits are 500 and 800 ms of the program's clock: what is due at
+# one beat must come before the next.
 LATE = BEAT
 
 # The first round, then the first beat of the second, which falls on the
@@ -42,7 +44,7 @@ FIRST_ROUND = [
 HEARD_UNTIL = 3300 + BEAT
 
 
-def listen(heard, seconds, press_on=None):
+def listen(heard, ms, press_on=None):
     lines = []
 
     def note(kind, text):
@@ -83,7 +85,7 @@ def listen(heard, seconds, press_on=None):
         return False
 
     GLib.idle_add(ready)
-    GLib.timeout_add(int(seconds * 1000), stop)
+    GLib.timeout_add(ms, stop)
     pyatspi.Registry.start()
     with open(heard, "w") as out:
         out.write("".join(line + "\n" for line in lines))
@@ -103,12 +105,13 @@ def start_focused():
     return control.getState().contains(pyatspi.STATE_FOCUSED) if control else None
 
 
-def told(events, pressed):
-    """What a listener of the events hears of the first round: (ms after the
-    press, text) for each child counted, word and child who leaves."""
+def told(events, pressed, rate):
+    """What a listener of the events hears of the first round: (ms of the
+    program's clock after the press, text) for each child counted, word and
+    child who leaves."""
     heard = []
     for ms, kind, text in events:
-        after = ms - pressed
+        after = (ms - pressed) * rate
         if after > HEARD_UNTIL:
             continue
         if kind in ("selected", "announced"):
@@ -134,7 +137,7 @@ def compare(what, heard, early=0):
     return problems
 
 
-def check(heard, pressed, qt_version):
+def check(heard, pressed, qt_version, rate):
     events = []
     with open(heard) as lines:
         for line in lines:
@@ -144,10 +147,10 @@ def check(heard, pressed, qt_version):
     if ("start focused", "True") not in [(kind, text) for _, kind, text in events]:
         problems.append("Start lost the keyboard focus during the game")
     states = [event for event in events if event[1] != "announced"]
-    problems += compare("from the controls' states", told(states, pressed))
+    problems += compare("from the controls' states", told(states, pressed, rate))
     announced = [event for event in events if event[1] == "announced"]
     if tuple(map(int, qt_version.split(".")[:2])) >= (6, 8):
-        problems += compare("from the window's announcements", told(announced, pressed))
+        problems += compare("from the window's announcements", told(announced, pressed, rate))
     elif announced:
         problems.append(f"announcements from a toolkit that has none: {announced}")
     if problems:
@@ -198,9 +201,9 @@ def spoken(log):
 def main():
     command = sys.argv[1:]
     if len(command) in (3, 4) and command[0] == "listen":
-        listen(command[1], float(command[2]), *command[3:])
-    elif len(command) == 4 and command[0] == "check":
-        check(command[1], int(command[2]), command[3])
+        listen(command[1], int(command[2]), *command[3:])
+    elif len(command) == 5 and command[0] == "check":
+        check(command[1], int(command[2]), command[3], int(command[4]))
     elif len(command) == 2 and command[0] == "spoken":
         spoken(command[1])
     else:

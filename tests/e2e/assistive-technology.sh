@@ -8,6 +8,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock real
 start_display
 start_program "$1"
 tree=$(controls tree)
@@ -29,7 +30,7 @@ controls press Start
 clicked=$(now_ms)
 # Panel1 is lit for half a second only: it is looked for before the names,
 # whose reading may take longer on a loaded machine.
-await 1500 "Panel1 lit" lit 1
+await "$(deadline_ms 1500)" "Panel1 lit" lit 1
 children() { [[ $(controls names | paste -sd ' ') == "Ovra Tavoran Rivu Mibo Falto Ubek Hovi Ezu" ]]; }
 within 5000 "the children's names read out" children
 
@@ -38,7 +39,7 @@ within 5000 "the children's names read out" children
 # press lights it again within a second. The first lights well before the
 # tenth of a second by which a click put off would come.
 heard=$work/heard
-/usr/bin/python3 "$here/announcements.py" listen "$heard" 6 &
+/usr/bin/python3 "$here/announcements.py" listen "$heard" 6000 &
 listener=$!
 pids+=("$listener")
 listening() { [[ -e $heard.ready ]]; }

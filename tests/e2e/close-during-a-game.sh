@@ -6,6 +6,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock 3 "$1"
 start_display
 start_program "$1"
 close_during_a_game

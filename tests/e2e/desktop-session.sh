@@ -76,8 +76,9 @@ drawn() {
 click_start() {
   local s
   read -ra s <<<"${control[Start]}"
-  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) sleep 0.3 click 1
+  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) sleep 0.3
   clicked=$(now_ms)
+  xdotool click --delay 0 1
 }
 
 # The compositor headless, on Wayland only, with a session bus of the test's

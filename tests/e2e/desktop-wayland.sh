@@ -20,7 +20,8 @@ source "$(dirname "$0")/desktop-session.sh"
 
 # $2...: the program's environment besides.
 start_native() {
-  env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${@:2}" "$1" >"$work/program.log" 2>&1 &
+  env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program_clock[@]}" "${@:2}" "$1" \
+    >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   within "$setup_ms" "the program's window" window_open
@@ -58,6 +59,7 @@ mutter_close() {
   within "$setup_ms" "mutter's close request" logged 'xdg_toplevel[@#][0-9]+\.close\(\)'
 }
 
+use_clock 2 "$2"
 start_compositor
 start_native "$2"
 showing "Panel1 Panel2 Panel3 Panel4 Panel5 Panel6 Panel7 Panel8 ein Blatt fällt ab" ||
@@ -67,11 +69,11 @@ if [[ $desktop == kwin ]]; then
 fi
 
 press_start
-follow 1500 "the children's names" named
-follow 4000 "Falto gone after the first round" showing "${all/Falto /} ab"
-(( $(since_click) >= 1900 )) || fail "Falto went after only $(since_click) ms"
-follow 30000 "every place gone" showing ab
-(( $(since_click) >= 21000 )) || fail "the last place went after only $(since_click) ms"
+follow "$(deadline_ms 1500)" "the children's names" named
+follow "$(deadline_ms 4000)" "Falto gone after the first round" showing "${all/Falto /} ab"
+(( $(since_click) >= $(game_ms 1900) )) || fail "Falto went after only $(since_click) ms"
+follow "$(deadline_ms 30000)" "every place gone" showing ab
+(( $(since_click) >= $(game_ms 21000) )) || fail "the last place went after only $(since_click) ms"
 kill -0 "$program_pid" || fail "the program ended by itself"
 
 kill "$program_pid"
@@ -87,19 +89,20 @@ case $desktop in
     ;;
 esac
 press_start
-follow 1500 "the children's names" named
+follow "$(deadline_ms 1500)" "the children's names" named
 case $desktop in
   kwin) kwin_close ;;
   mutter) mutter_close ;;
 esac
-follow 4000 "Falto gone after the first round" showing "${all/Falto /} ab"
+follow "$(deadline_ms 4000)" "Falto gone after the first round" showing "${all/Falto /} ab"
 case $desktop in
   kwin) [[ -n $(kwin_windows) ]] || fail "the window closed during the game" ;;
   mutter) ! logged '-> xdg_toplevel[@#][0-9]+\.destroy\(\)' || fail "the program withdrew its window during the game" ;;
 esac
-within 40000 "the program's end after the game" program_ended
+within "$(deadline_ms 40000)" "the program's end after the game" program_ended
 status=0
 wait "$program_pid" || status=$?
 (( status == 0 )) || fail "the program ended with status $status"
-(( $(since_click) >= 21000 )) || fail "the program ended $(since_click) ms after the press, before the game was over"
+(( $(since_click) >= $(game_ms 21000) )) ||
+  fail "the program ended $(since_click) ms after the press, before the game was over"
 echo "1 passed, 0 failed"

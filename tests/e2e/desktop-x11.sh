@@ -17,6 +17,7 @@ fi
 source "$(dirname "$0")/desktop-session.sh"
 source "$here/hold-a-key.sh"
 
+use_clock 3 "$2"
 start_display 1280x1024
 start_drawn "$2"
 [[ "$outer_left,$outer_top" == "307,110" ]] || fail "window placed at $outer_left,$outer_top"

@@ -14,6 +14,7 @@ ends_well() {
   [[ ! -s $work/program.log ]] || fail "$1: the program said: $(cat "$work/program.log")"
 }
 
+use_clock 3 "$1"
 start_display
 start_program "$1"
 # Left alone with its window shown for a while, as a user leaves it: that
@@ -27,9 +28,10 @@ ends_well idle
 
 start_program "$1"
 click_start
-await 1500 "Panel1 lit" lit 1
+await "$(deadline_ms 1500)" "Panel1 lit" lit 1
 xdotool windowclose "$window"
-within 40000 "the program's end after the game" program_ended
-(( $(since_click) >= 21000 )) || fail "the program ended $(since_click) ms after the click, before the game was over"
+within "$(deadline_ms 40000)" "the program's end after the game" program_ended
+(( $(since_click) >= $(game_ms 21000) )) ||
+  fail "the program ended $(since_click) ms after the click, before the game was over"
 ends_well "during a game"
 echo "1 passed, 0 failed"

@@ -9,6 +9,8 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock real
+
 # screen size, the scale it is drawn at, where the window's frame must stand,
 # and the settings that ask for a scale (Qt 6.8 takes no screen factor below
 # 1, Qt 6.4 does)
@@ -37,7 +39,7 @@ for case in "1024x768 1 307,110" "800x600 1 221,110" "640x480 1 61,27" \
   [[ "$outer_left,$outer_top ${outer_width}x$outer_height" == "$place $outer" ]] ||
     fail "$what: the window's frame is $outer_left,$outer_top ${outer_width}x$outer_height, not $place $outer"
   click_start
-  await 1500 "$what: Panel1 lit" lit 1
+  await "$(deadline_ms 1500)" "$what: Panel1 lit" lit 1
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   pids=()

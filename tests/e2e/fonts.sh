@@ -33,6 +33,7 @@ stop_program() {
 }
 said() { grep '^tormelsang: ' "$work/program.log" || true; }
 
+use_clock real
 start_display 1024x768
 
 # A monospaced face alone is too wide for the rhyme's box.

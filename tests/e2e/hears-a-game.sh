@@ -9,10 +9,11 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM QT_VERSION" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock 2 "$1"
 start_display
 start_program "$1"
 heard=$work/heard
-/usr/bin/python3 "$here/announcements.py" listen "$heard" 6 &
+/usr/bin/python3 "$here/announcements.py" listen "$heard" "$(deadline_ms 6000)" &
 listener=$!
 pids+=("$listener")
 listening() { [[ -e $1.ready ]]; }
@@ -24,12 +25,13 @@ xdotool windowactivate --sync "$window"
 pressed=$(now_ms)
 xdotool key space
 wait "$listener" || fail "the listener failed"
-/usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" || fail "assistive technology did not hear the first round"
+/usr/bin/python3 "$here/announcements.py" check "$heard" "$pressed" "$2" "$clock_rate" ||
+  fail "assistive technology did not hear the first round"
 
 # Start pressed as the rhyme says "ein": the new game's first word is "ein"
 # again, which Qt alone would not tell, as the label's name does not change.
 nested=$work/nested
-/usr/bin/python3 "$here/announcements.py" listen "$nested" 5 ein &
+/usr/bin/python3 "$here/announcements.py" listen "$nested" "$(deadline_ms 5000)" ein &
 listener=$!
 pids+=("$listener")
 within "$setup_ms" "the second listener on the accessibility bus" listening "$nested"

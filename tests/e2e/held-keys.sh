@@ -10,6 +10,7 @@ takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 source "$here/hold-a-key.sh"
 
+use_clock real
 start_display
 
 # Return held from the click on: one game.
@@ -21,7 +22,7 @@ hold_without_a_new_game Return 2500
 # A separate press, after the release, starts a game inside it.
 xdotool key Return
 clicked=$(now_ms)
-await 1500 "Panel1 lit by a second press of Return" lit 1
+await "$(deadline_ms 1500)" "Panel1 lit by a second press of Return" lit 1
 kill "$program_pid"
 
 # Space held during a game: no game while it is down, one when it comes up.
@@ -29,7 +30,7 @@ start_program "$1"
 click_start
 hold_without_a_new_game space 2500
 clicked=$(now_ms)
-await 1500 "Panel1 lit when Space came up" lit 1
+await "$(deadline_ms 1500)" "Panel1 lit when Space came up" lit 1
 kill -0 "$program_pid" || fail "the program ended"
 kill "$program_pid"
 

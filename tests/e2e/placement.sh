@@ -9,6 +9,8 @@ takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 needs xrandr
 
+use_clock real
+
 # Starts the program with the given arguments and waits for its framed
 # window to stay put for half a second: a window that passes its place on
 # the way elsewhere does not count.

@@ -5,6 +5,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock real
 start_display
 start_program "$1"
 [[ "$outer_left,$outer_top" == "307,110" ]] || fail "window placed at $outer_left,$outer_top"

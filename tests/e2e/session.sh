@@ -18,8 +18,9 @@ source "$here/../support/script.sh"
 # servers' abstract sockets and the session buses live, a mount namespace with
 # a /tmp of its own (X's sockets and lock files, Wine's server) and a folder
 # of its own for the keymap Xvfb compiles (named after the display, it would
-# be shared by every server on :0), and a process namespace that takes every
-# server with it when the test ends. It meets no server it did not start, and
+# be shared by every server on :0), a /dev/shm of its own (where libfaketime
+# leaves its shared memory behind a program that is killed), and a process
+# namespace that takes every server with it when the test ends. It meets no server it did not start, and
 # its X server is always :0. Where namespaces cannot be had, its servers
 # start one at a time under a lock instead. Scripts outside the tests (a
 # screenshot, the benchmark) run as they are.
@@ -44,7 +45,7 @@ if isolation_needed; then
     # child, can be interrupted.
     exec env TORMELSANG_E2E_ISOLATED=yes unshare "${namespaces[@]}" \
       sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
-        "$@"' sh bash "$0" "$@"
+        { [ ! -d /dev/shm ] || mount -t tmpfs -o mode=1777 tmpfs /dev/shm; } && "$@"' sh bash "$0" "$@"
   fi
   echo "note: no namespaces for this test's servers (user namespaces disabled, or not asked for): they start one at a time" \
     "under a lock, and X servers outside it can still meet them" >&2
@@ -93,6 +94,56 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # The test's own servers and the program's start-up are waited for as long as
 # a loaded machine may need; only what the program does is timed tightly.
 setup_ms=30000
+
+# The program's clock. A test whose subject is not time may run the program
+# on a faster one: libfaketime, preloaded into the program alone (the
+# servers, the window manager and the test itself keep the real clock). The
+# times a test checks against the game are written in the game's own
+# milliseconds and turned into real ones here. TORMELSANG_E2E_CLOCK (real,
+# or a rate) takes the place of every test's choice.
+clock_rate=1
+program_clock=()
+# What no clock shortens: a click reaching the program, its painting, a
+# snapshot, on a loaded machine; as long as a game's first light may take to
+# show on the real clock.
+latency_ms=1500
+
+# Chooses the program's clock, RATE times as fast as the real one ("real"
+# for 1) for PROGRAM, and says which. libfaketime's shared memory, left
+# behind by a program that is killed, must go into the test's own /dev/shm:
+# without namespaces the program keeps the real clock.
+use_clock() {
+  local rate=${TORMELSANG_E2E_CLOCK:-$1} program=${2:-} library
+  [[ $rate =~ ^(real|[1-9][0-9]*)$ ]] || fail "no clock named $rate"
+  if [[ $rate == real || $rate == 1 ]]; then
+    echo "clock: real"
+    return
+  fi
+  if [[ $isolated != yes || ! -d /dev/shm ]]; then
+    echo "clock: real (no /dev/shm of the test's own for libfaketime)"
+    return
+  fi
+  library=$(dpkg -L "libfaketime:$(dpkg --print-architecture)" 2>/dev/null | grep '/faketime/libfaketime\.so\.1$') ||
+    library=
+  if [[ -z $library ]]; then
+    echo "clock: real (libfaketime is not installed)"
+    return
+  fi
+  clock_rate=$rate
+  # Files keep their real times (NO_FAKE_STAT): with their times moved too,
+  # one start in five under load never mapped its window.
+  program_clock=(LD_PRELOAD="$library${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="+0 x$rate" NO_FAKE_STAT=1)
+  # AddressSanitizer wants its runtime first among the libraries; a
+  # library preloaded before it intercepts nothing that it does.
+  [[ $(ldd "$program" 2>/dev/null || true) != *libasan* ]] ||
+    program_clock+=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+  echo "clock: ${rate}x faster (libfaketime)"
+}
+# A time of the game in real milliseconds: for what must not come sooner.
+game_ms() { echo $(( $1 / clock_rate )); }
+# A deadline of the game in real milliseconds: for what must come by then,
+# with the machine's own latency where the clock is faster.
+deadline_ms() { echo $(( clock_rate == 1 ? $1 : $1 / clock_rate + latency_ms )); }
 
 # Repeats a condition every 50 ms until it holds, or fails after MS ms.
 within() {
@@ -215,7 +266,7 @@ at_designed_size() { read_window; [[ ${outer_width}x$outer_height == 579x453 ]];
 # window.
 launch_program() {
   needs xdotool xprop xwininfo
-  env -u QT_QPA_PLATFORM "$@" >"$work/program.log" 2>&1 &
+  env -u QT_QPA_PLATFORM "${program_clock[@]}" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   within "$setup_ms" "the program's window" find_window
@@ -327,11 +378,14 @@ lit_colour="$((${lime##* } & 255)) $((${lime##* } >> 8 & 255)) $((${lime##* } >>
 lit() { [[ $(face_of "$1") == "$lit_colour" ]]; }
 all_gone() { for n in 1 2 3 4 5 6 7 8; do panel_gone $n || return 1; done; }
 
+# The click is timed before it is sent, and xdotool's pause after a click
+# (100 ms) is left out: the game is under way by the time xdotool returns.
 click_start() {
   local s
   read -ra s <<<"${control[Start]}"
-  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2)) click 1
+  xdotool mousemove --sync $((cx + s[0] + s[2] / 2)) $((cy + s[1] + s[3] / 2))
   clicked=$(now_ms)
+  xdotool click --delay 0 1
 }
 since_click() { echo $(( $(now_ms) - clicked )); }
 
@@ -370,16 +424,16 @@ watch_a_whole_game() {
   crop_rhyme design
 
   click_start
-  await 1500 "Panel1 lit" lit 1
-  await 4000 "Panel5 gone after the first round" panel_gone 5
-  (( $(since_click) >= 1900 )) || fail "Panel5 went after only $(since_click) ms"
+  await "$(deadline_ms 1500)" "Panel1 lit" lit 1
+  await "$(deadline_ms 4000)" "Panel5 gone after the first round" panel_gone 5
+  (( $(since_click) >= $(game_ms 1900) )) || fail "Panel5 went after only $(since_click) ms"
   ! panel_gone 1 || fail "Panel1 went in the first round"
   crop_rhyme ab
   same_picture ab design && fail "the label still shows its design text after the first round"
 
-  await 30000 "every panel gone" all_gone
-  (( $(since_click) >= 21000 )) || fail "the last panel went after only $(since_click) ms"
-  within 5000 "the game over" program_idle
+  await "$(deadline_ms 30000)" "every panel gone" all_gone
+  (( $(since_click) >= $(game_ms 21000) )) || fail "the last panel went after only $(since_click) ms"
+  within "$(deadline_ms 5000)" "the game over" program_idle
   snap
   crop_rhyme end
   same_picture end ab || fail "the label does not show \"ab\" after the game"
@@ -390,16 +444,17 @@ watch_a_whole_game() {
 # until the game is over, then the program ends successfully.
 close_during_a_game() {
   click_start
-  await 1500 "Panel1 lit" lit 1
+  await "$(deadline_ms 1500)" "Panel1 lit" lit 1
   needs wmctrl
   wmctrl -c 'kolvan 12 ; Tormelsang'
 
-  await 4000 "Panel5 gone after the first round" panel_gone 5
-  within 1000 "the window still open during the game" find_window
+  await "$(deadline_ms 4000)" "Panel5 gone after the first round" panel_gone 5
+  within "$(deadline_ms 1000)" "the window still open during the game" find_window
 
-  within 40000 "the program's end after the game" program_ended
+  within "$(deadline_ms 40000)" "the program's end after the game" program_ended
   local status=0
   wait "$program_pid" || status=$?
   (( status == 0 )) || fail "the program ended with status $status"
-  (( $(since_click) >= 21000 )) || fail "the program ended $(since_click) ms after the click, before the game was over"
+  (( $(since_click) >= $(game_ms 21000) )) ||
+    fail "the program ended $(since_click) ms after the click, before the game was over"
 }

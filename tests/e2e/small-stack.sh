@@ -10,6 +10,7 @@ takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
 needs convert
+use_clock real
 start_display
 
 # Start-up's font configuration alone failed below about 104 KB; painting

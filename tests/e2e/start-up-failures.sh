@@ -10,6 +10,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/session.sh"
 
+use_clock real
 start_display
 reachable=$DISPLAY
 runtime=$work/runtime

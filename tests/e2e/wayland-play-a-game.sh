@@ -7,6 +7,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/wayland-session.sh"
 
+use_clock 2 "$1"
 start_compositor
 start_program "$1"
 [[ ${outer_width}x$outer_height == 579x453 ]] || fail "the window's outer size is ${outer_width}x$outer_height"

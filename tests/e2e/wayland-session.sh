@@ -57,7 +57,7 @@ window_shown() {
 # assistive technology. Qt draws the decorations itself, a border of equal
 # width on three sides below the title bar.
 start_program() {
-  env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$work/program.log" 2>&1 &
+  env QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program_clock[@]}" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   cx=0 cy=0

@@ -7,6 +7,7 @@ source "$(dirname "$0")/../support/script.sh"
 takes "PROGRAM" "$@"
 source "$(dirname "$0")/wine-session.sh"
 
+use_clock 3 "$1"
 start_display
 start_wine
 start_program wine "$1"

@@ -20,6 +20,7 @@ if [[ -z $installer ]]; then
   installer=$(ls "$work"/package/tormelsang-*-win64.exe)
 fi
 
+use_clock real
 start_display
 start_wine
 wine "$installer" /S || fail "the installer failed"
