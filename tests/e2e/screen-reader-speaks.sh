@@ -16,6 +16,8 @@ if [[ $isolated != yes ]] && pgrep -u "$(id -u)" -x orca >/dev/null; then
   exit 77
 fi
 
+# A screen reader speaks in real time: a faster game would cut its words off.
+use_clock real
 start_display
 start_program "$1"
 # Orca's settings are the test's own, and it speaks English. It spawns no
