@@ -57,10 +57,35 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
+# Every process the test starts carries this mark in its environment,
+# wherever it goes in the process tree: one that a wrapper started, or that
+# left its parent, is still the test's.
+export TORMELSANG_E2E_SESSION=$work
 cleanup() {
   for pid in "${pids[@]}" "${pixels_pid:-}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  # The namespaces would end what is left unseen; without them it would run
+  # on. Given a few seconds to go, what still runs fails the test, and ends.
+  local deadline=$(( $(now_ms) + 10000 ))
+  while find_survivors && (( ${#survivors[@]} > 0 && $(now_ms) < deadline )); do sleep 0.1; done
   rm -rf "$work"
+  if (( ${#survivors[@]} > 0 )); then
+    echo "FAIL: still running after the test: $(ps -o pid=,args= -p "$(IFS=,; echo "${survivors[*]}")")" >&2
+    kill -KILL "${survivors[@]}" 2>/dev/null || true
+    exit 1
+  fi
+}
+# Sets survivors to the test's processes, other than its own shell.
+find_survivors() {
+  local environ variables variable
+  survivors=()
+  for environ in /proc/[0-9]*/environ; do
+    [[ $environ != "/proc/$$/environ" ]] || continue
+    mapfile -d '' -t variables 2>/dev/null <"$environ" || continue
+    for variable in "${variables[@]}"; do
+      [[ $variable != "TORMELSANG_E2E_SESSION=$work" ]] || { environ=${environ#/proc/}; survivors+=("${environ%/environ}"); break; }
+    done
+  done
 }
 trap cleanup EXIT
 
