@@ -56,6 +56,16 @@ work=$(mktemp -d)
 # accessibility bus, the compositor's socket.
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A home of the test's own: what its servers and programs keep in a home
+# (Wine's menu entries and desktop files, caches, settings) stays in the
+# test's folders. The user's menus, desktop entries, icons and file types
+# are looked at again when the test ends.
+user_menus=("${XDG_DATA_HOME:-$HOME/.local/share}"/{applications,desktop-directories,icons,mime}
+  "${XDG_CONFIG_HOME:-$HOME/.config}/menus")
+export HOME=$work/home
+mkdir "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+: >"$work/begun"
 pids=()
 # Every process the test starts carries this mark in its environment,
 # wherever it goes in the process tree: one that a wrapper started, or that
@@ -66,14 +76,16 @@ cleanup() {
   wait 2>/dev/null || true
   # The namespaces would end what is left unseen; without them it would run
   # on. Given a few seconds to go, what still runs fails the test, and ends.
-  local deadline=$(( $(now_ms) + 10000 ))
+  local deadline=$(( $(now_ms) + 10000 )) faults=() written
   while find_survivors && (( ${#survivors[@]} > 0 && $(now_ms) < deadline )); do sleep 0.1; done
-  rm -rf "$work"
   if (( ${#survivors[@]} > 0 )); then
-    echo "FAIL: still running after the test: $(ps -o pid=,args= -p "$(IFS=,; echo "${survivors[*]}")")" >&2
+    faults+=("still running after the test: $(ps -o pid=,args= -p "$(IFS=,; echo "${survivors[*]}")")")
     kill -KILL "${survivors[@]}" 2>/dev/null || true
-    exit 1
   fi
+  written=$(find "${user_menus[@]}" -newer "$work/begun" 2>/dev/null | head -n 5) || true
+  [[ -z $written ]] || faults+=("written into the user's home: $written")
+  rm -rf "$work"
+  (( ${#faults[@]} == 0 )) || { printf 'FAIL: %s\n' "${faults[@]}" >&2; exit 1; }
 }
 # Sets survivors to the test's processes, other than its own shell.
 find_survivors() {
