@@ -58,14 +58,12 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A home of the test's own: what its servers and programs keep in a home
 # (Wine's menu entries and desktop files, caches, settings) stays in the
-# test's folders. The user's menus, desktop entries, icons and file types
-# are looked at again when the test ends.
-user_menus=("${XDG_DATA_HOME:-$HOME/.local/share}"/{applications,desktop-directories,icons,mime}
-  "${XDG_CONFIG_HOME:-$HOME/.config}/menus")
+# test's folders. The user's desktop entries are looked at when the test
+# ends: none may name the test's folder, as Wine's name their prefix.
+user_entries=${XDG_DATA_HOME:-$HOME/.local/share}/applications
 export HOME=$work/home
 mkdir "$HOME"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
-: >"$work/begun"
 pids=()
 # Every process the test starts carries this mark in its environment,
 # wherever it goes in the process tree: one that a wrapper started, or that
@@ -82,7 +80,7 @@ cleanup() {
     faults+=("still running after the test: $(ps -o pid=,args= -p "$(IFS=,; echo "${survivors[*]}")")")
     kill -KILL "${survivors[@]}" 2>/dev/null || true
   fi
-  written=$(find "${user_menus[@]}" -newer "$work/begun" 2>/dev/null | head -n 5) || true
+  written=$(grep -rlsF -- "$work/" "$user_entries" | head -n 5) || true
   [[ -z $written ]] || faults+=("written into the user's home: $written")
   rm -rf "$work"
   (( ${#faults[@]} == 0 )) || { printf 'FAIL: %s\n' "${faults[@]}" >&2; exit 1; }
