@@ -36,6 +36,14 @@ foreach(desktop mutter kwin)
   endforeach()
   set_tests_properties(e2e_${desktop}-x11 PROPERTIES RUN_SERIAL ON)
 endforeach()
+# On Wayland the program ends through Mesa's EGL, whose driver leaves a
+# block of its own behind (tests/lsan.supp). There the sanitizers record each
+# allocation's whole stack, not only its frame-pointer chain, which stops
+# inside the driver before the frames that name the block. These tests take
+# a second or two longer for it; the Qt tests, which allocate far more,
+# would take three times as long.
+set_tests_properties(e2e_wayland-play-a-game e2e_mutter-wayland e2e_kwin-wayland PROPERTIES
+                     ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 
 # What users get is an optimised build: installed, packaged, judged. In a
 # debug configuration (the sanitizers' among them) these report themselves

@@ -26,11 +26,11 @@ export XDG_DATA_DIRS=$work/share:/usr/share
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
 
 # KWin's binary carries a file capability (cap_sys_resource), which a
-# sandbox without it refuses to execute; a copy does without.
-kwin() {
-  local binary=$1; shift
-  [[ -x $work/$binary ]] || cp "$(command -v "$binary")" "$work/$binary"
-  "$work/$binary" "$@"
+# sandbox without it refuses to execute; a copy does without. The copy is
+# what runs, not a shell around it: the test ends the process it started.
+kwin_binary() {
+  [[ -x $work/$1 ]] || cp "$(command -v "$1")" "$work/$1"
+  echo "$work/$1"
 }
 
 # What the desktop runs: on X11 (start_display checks for it) and on Wayland.
@@ -47,8 +47,8 @@ esac
     # Xvfb does not offer: there it manages the windows uncomposited.
     kwin)
       local compose=O
-      [[ $(kwin kwin_x11 --version 2>/dev/null) == "kwin 5."* ]] || compose=N
-      KWIN_COMPOSE=$compose kwin kwin_x11 --replace >"$wm_log" 2>&1 &
+      [[ $("$(kwin_binary kwin_x11)" --version 2>/dev/null) == "kwin 5."* ]] || compose=N
+      KWIN_COMPOSE=$compose "$(kwin_binary kwin_x11)" --replace >"$wm_log" 2>&1 &
       ;;
   esac
   pids+=($!)
@@ -92,7 +92,7 @@ start_compositor() {
   case $desktop in
     mutter) mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display "$WAYLAND_DISPLAY" \
       >"$wm_log" 2>&1 & ;;
-    kwin) QT_QPA_PLATFORM=offscreen kwin kwin_wayland --virtual --width 1280 --height 1024 --socket "$WAYLAND_DISPLAY" \
+    kwin) QT_QPA_PLATFORM=offscreen "$(kwin_binary kwin_wayland)" --virtual --width 1280 --height 1024 --socket "$WAYLAND_DISPLAY" \
       --no-lockscreen --no-global-shortcuts >"$wm_log" 2>&1 & ;;
   esac
   pids+=($!)

@@ -59,11 +59,46 @@ work=$(mktemp -d)
 # accessibility bus, the compositor's socket.
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A home of the test's own: what its servers and programs keep in a home
+# (Wine's menu entries and desktop files, caches, settings) stays in the
+# test's folders. The user's desktop entries are looked at when the test
+# ends: none may name the test's folder, as Wine's name their prefix.
+user_entries=${XDG_DATA_HOME:-$HOME/.local/share}/applications
+export HOME=$work/home
+mkdir "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 pids=()
+# Every process the test starts carries this mark in its environment,
+# wherever it goes in the process tree: one that a wrapper started, or that
+# left its parent, is still the test's.
+export TORMELSANG_E2E_SESSION=$work
 cleanup() {
   for pid in "${pids[@]}" "${pixels_pid:-}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  # The namespaces would end what is left unseen; without them it would run
+  # on. Given a few seconds to go, what still runs fails the test, and ends.
+  local deadline=$(( $(now_ms) + 10000 )) faults=() written
+  while find_survivors && (( ${#survivors[@]} > 0 && $(now_ms) < deadline )); do sleep 0.1; done
+  if (( ${#survivors[@]} > 0 )); then
+    faults+=("still running after the test: $(ps -o pid=,args= -p "$(IFS=,; echo "${survivors[*]}")")")
+    kill -KILL "${survivors[@]}" 2>/dev/null || true
+  fi
+  written=$(grep -rlsF -- "$work/" "$user_entries" | head -n 5) || true
+  [[ -z $written ]] || faults+=("written into the user's home: $written")
   rm -rf "$work"
+  (( ${#faults[@]} == 0 )) || { printf 'FAIL: %s\n' "${faults[@]}" >&2; exit 1; }
+}
+# Sets survivors to the test's processes, other than its own shell.
+find_survivors() {
+  local environ variables variable
+  survivors=()
+  for environ in /proc/[0-9]*/environ; do
+    [[ $environ != "/proc/$$/environ" ]] || continue
+    mapfile -d '' -t variables 2>/dev/null <"$environ" || continue
+    for variable in "${variables[@]}"; do
+      [[ $variable != "TORMELSANG_E2E_SESSION=$work" ]] || { environ=${environ#/proc/}; survivors+=("${environ%/environ}"); break; }
+    done
+  done
 }
 trap cleanup EXIT
 
