@@ -8,6 +8,13 @@ takes "COMMAND [ARGUMENT...]" "$@"
 source "$(dirname "$0")/session.sh"
 
 start_screen
+# A Windows test program gets its prefix made as the Windows end-to-end
+# tests do, where CTest names one that is not there yet.
+if [[ -n ${WINEPREFIX:-} && ! -e $WINEPREFIX/system.reg ]]; then
+  needs wineboot wineserver
+  source "$here/wine-prefix.sh"
+  start_wine
+fi
 status=0
 "$@" || status=$?
 exit "$status"

@@ -19,19 +19,4 @@ at_designed_size() {
   (( cx == 307 && width == 579 && cy + height == 110 + 453 && cy - 110 >= 15 && cy - 110 <= 40 ))
 }
 
-# Sets the prefix up before the clock of any test starts. Wine 8.0 once
-# reported a failed set-up of a new prefix on a loaded machine, its log
-# saying no more than every set-up's does: a failed set-up is tried once
-# more, in a fresh prefix.
-start_wine() {
-  local try
-  for try in 1 2; do
-    if wineboot --init >"$work/wineboot-$try.log" 2>&1; then
-      wineserver --wait
-      return 0
-    fi
-    wineserver --kill 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
-  done
-  fail "Wine did not set up its prefix"
-}
+source "$here/wine-prefix.sh"
