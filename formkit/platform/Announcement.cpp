@@ -50,9 +50,9 @@ public:
     {
         const bool Due = FPending.isEmpty();
         FPending += (Due ? QString() : QStringLiteral(". ")) + Message;
+        const auto ShowPending = [this] { Show(); };
         if (Due)
-            QMetaObject::invokeMethod(
-                this, [this] { Show(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, ShowPending, Qt::QueuedConnection);
     }
 
     QString Shown() const { return FShown; }
