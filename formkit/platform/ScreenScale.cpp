@@ -1,7 +1,6 @@
 #include "ScreenScale.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSize>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -51,23 +50,22 @@ QString ScaleAskedFor()
 
 } // namespace
 
-double FitScaleToScreen(QSize OuterSize)
+double FitScaleToScreen(QSize OuterSize, QScreen* Screen)
 {
-    const QScreen* Primary = QGuiApplication::primaryScreen();
-    if (!Primary || OuterSize.isEmpty())
+    if (!Screen || OuterSize.isEmpty())
         return 1;
-    const double Scale = Primary->devicePixelRatio();
+    const double Scale = Screen->devicePixelRatio();
     if (const QString Why = WhyUnusable(Scale, OuterSize); !Why.isEmpty()) {
         std::fprintf(stderr, "%s: cannot open a window: %s (%s)\n", qPrintable(QCoreApplication::applicationName()),
                      qPrintable(Why), qPrintable(ScaleAskedFor()));
         std::_Exit(EXIT_FAILURE);
     }
-    const QSize Room = Primary->availableGeometry().size() * Scale;
+    const QSize Room = Screen->availableGeometry().size() * Scale;
     const double Fits = std::min(double(Room.width()) / OuterSize.width(), double(Room.height()) / OuterSize.height());
     const double Wanted = Fits >= Scale ? Scale : std::max(SmallestScale, std::floor(Fits * 4) / 4);
     if (Wanted >= 1) {
         if (Wanted != Scale)
-            SetWindowScale(Wanted);
+            SetWindowScale(Wanted, *Screen);
         return 1;
     }
     // Below 1 the window lays itself out smaller on a window drawn at full
@@ -76,17 +74,14 @@ double FitScaleToScreen(QSize OuterSize)
     // one does, what assistive technology is told of the controls' places
     // stays in logical pixels. Laid out, every place is a whole screen pixel.
     if (Scale != 1)
-        SetWindowScale(1);
+        SetWindowScale(1, *Screen);
     return Wanted;
 }
 
-void SetWindowScale(double Scale)
+void SetWindowScale(double Scale, QScreen& Screen)
 {
-    const QScreen* Primary = QGuiApplication::primaryScreen();
-    if (!Primary)
-        return;
-    // The desktop's part of the scale stays as it is.
-    static double Factor = ScaleFactorAsked();
-    Factor *= Scale / Primary->devicePixelRatio();
-    QHighDpiScaling::setGlobalFactor(Factor);
+    // Qt multiplies the screen's factor by its global one, which stays as
+    // asked: the other screens keep theirs, and the screens' places, each in
+    // its own factor, stay apart.
+    QHighDpiScaling::setScreenFactor(&Screen, Scale / ScaleFactorAsked());
 }
