@@ -175,12 +175,21 @@ void StartUpCameThrough()
     signal(SIGALRM, SIG_DFL);
 }
 
+// The kernel lets root start processes and threads past the limit.
+bool ProcessLimitBinds()
+{
+    rlimit Value{};
+    return getrlimit(RLIMIT_NPROC, &Value) == 0 && Value.rlim_cur != RLIM_INFINITY && geteuid() != 0;
+}
+
 std::string WhyNoThread()
 {
     rlimit Stack{};
     getrlimit(RLIMIT_STACK, &Stack);
     const std::size_t StackSize = Stack.rlim_cur == RLIM_INFINITY ? 8u << 20 : Stack.rlim_cur;
-    if (AddressSpaceLimited() && !CanMap(StackSize))
+    // Memory that another thread held for a moment, as the thread could not
+    // start, may be free again by now.
+    if (AddressSpaceLimited() && (!ProcessLimitBinds() || !CanMap(StackSize)))
         return "not enough memory for a thread (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
     return "no thread could be started (" + Limit("-u", RLIMIT_NPROC) + ")";
 }
