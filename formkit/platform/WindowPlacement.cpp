@@ -72,6 +72,7 @@ void OuterSizeFit::Shown(QWindow& Window, QPoint Placed, int Needed)
     const TGeometryAsked Asked = GeometryAsked();
     FScreen = ScreenAsked();
     // Qt took the place given in the screen's pixels for one in its own.
+    FPassed.push_back(Window.framePosition());
     const QPoint Shown = OnScreen(Window.framePosition(), FScreen);
     FAsked = QRect(QPoint(Asked.Left ? Shown.x() : Placed.x(), Asked.Top ? Shown.y() : Placed.y()), Window.size());
     FSizeAsked.setFlag(Qt::Horizontal, Asked.Width);
@@ -86,8 +87,10 @@ void OuterSizeFit::Shown(QWindow& Window, QPoint Placed, int Needed)
     const QSize Outer(FSizeAsked & Qt::Horizontal ? FAsked->width() : FOuterSize.width(),
                       FSizeAsked & Qt::Vertical ? FAsked->height() : FOuterSize.height());
     if (const QPoint Unframed = PlaceOnScreen(FAsked->topLeft(), Outer, Needed, FScreen);
-        Unframed != Window.framePosition())
+        Unframed != Window.framePosition()) {
+        FPassed.push_back(Unframed);
         Window.setFramePosition(Unframed);
+    }
 }
 
 // A window that the window manager frames where it stands does not move: it
@@ -101,14 +104,15 @@ bool OuterSizeFit::eventFilter(QObject* Watched, QEvent* Event)
 
 // Qt and the window manager may each take a place asked for as the frame's
 // or as the client's, and not always alike: where the window lands
-// elsewhere, it is asked again, off by as much as it missed.
+// elsewhere, it is asked again, off by as much as it missed. A report of a
+// place it was sent to before the fit is one a loaded machine delivers late.
 void OuterSizeFit::Moved(QWindow& Window, int Needed)
 {
     Fit(Window, Needed);
     if (!FFitted || FFitRetries <= 0 || Window.screen() != FScreen)
         return;
     const QPoint Missed = FFitted->topLeft() - Window.framePosition();
-    if (Missed.isNull())
+    if (Missed.isNull() || std::ranges::find(FPassed, Window.framePosition()) != FPassed.end())
         return;
     --FFitRetries;
     FFitRequest.translate(Missed);

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 class QScreen;
 class QWindow;
@@ -53,6 +54,9 @@ private:
     // The screen the window was asked onto: the screens' places, each at its
     // own factor, can overlap.
     const QScreen* FScreen = nullptr;
+    // The frame's places before the fit: where Qt put it, and where it was
+    // sent until its frame was known.
+    std::vector<QPoint> FPassed;
     // Once fitted: the frame's place and the client's size, and the client's
     // geometry last asked of Qt.
     std::optional<QRect> FFitted;
