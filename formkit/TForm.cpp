@@ -8,7 +8,7 @@
 #include "platform/WindowRole.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 TForm::TForm(TComponent* AOwner) : TComponent(AOwner), FOuterSizeFit(std::make_unique<OuterSizeFit>())
@@ -22,7 +22,8 @@ void TForm::Loaded(const TEventHandlers& Published)
 {
     ApplyDesignFontHeight(*this);
     FOuterSizeFit->SetOuterSize(size());
-    const double LaidOutAt = FitScaleToScreen(FOuterSizeFit->OuterSize());
+    QScreen* Screen = ScreenAsked();
+    const double LaidOutAt = FitScaleToScreen(FOuterSizeFit->OuterSize(), Screen);
     for (TComponent* Owned : Components())
         Owned->Loaded(Published);
     if (LaidOutAt != 1) {
@@ -31,15 +32,16 @@ void TForm::Loaded(const TEventHandlers& Published)
     }
     ChooseFittingFace(*this);
     // The description places the window with dynamic properties: a form's own
-    // geometry keeps only its size. The place is relative to the primary
-    // screen, where the design's platform has its desktop's origin.
+    // geometry keeps only its size. The place is relative to the screen the
+    // window opens on, where the design's platform has its desktop's origin:
+    // the primary one, unless -geometry places the window on another.
+    setScreen(Screen);
     const QVariant Left = property("Left");
     const QVariant Top = property("Top");
-    const QScreen* Primary = QGuiApplication::primaryScreen();
     if (Left.isValid() && Top.isValid())
         move(PlaceOnScreen(QPoint(Left.toInt(), Top.toInt()) * LaidOutAt +
-                               (Primary ? Primary->geometry().topLeft() : QPoint()),
-                           FOuterSizeFit->OuterSize(), ButtonsRight()));
+                               (Screen ? Screen->geometry().topLeft() : QPoint()),
+                           FOuterSizeFit->OuterSize(), ButtonsRight(), Screen));
 }
 
 int TForm::ButtonsRight() const

@@ -4,7 +4,9 @@
 #include "kolvan12_Tormelsang.h"
 #include "platform/ScreenScale.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 namespace {
 
@@ -63,7 +65,7 @@ class ScalingTest : public QObject {
         if (Form && FScale == Wanted)
             return;
         Form.reset();
-        SetWindowScale(Wanted);
+        SetWindowScale(Wanted, *QGuiApplication::primaryScreen());
         FScale = Wanted;
         Form = std::make_unique<TForm1>(Application);
         Form->show();

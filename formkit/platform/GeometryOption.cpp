@@ -28,5 +28,5 @@ TGeometryAsked GeometryAsked()
     const QRect AppliedB = Applied(B);
     return {AppliedA.width() == AppliedB.width(), AppliedA.height() == AppliedB.height(),
             AppliedA.left() != A.left() || AppliedB.left() != B.left(),
-            AppliedA.top() != A.top() || AppliedB.top() != B.top()};
+            AppliedA.top() != A.top() || AppliedB.top() != B.top(), AppliedA.topLeft()};
 }

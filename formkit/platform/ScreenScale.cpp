@@ -2,7 +2,7 @@
 
 #include "platform/ProgramLine.h"
 
-#include <QGuiApplication>
+#include <QByteArray>
 #include <QScreen>
 #include <QSize>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -16,6 +16,15 @@ namespace {
 constexpr double SmallestScale = 0.5;
 // X11 and Windows keep a window's size in 16 signed bits.
 constexpr int LargestWindow = 32767;
+
+// Qt reads its own factor from the environment, as a number, and
+// multiplies the desktop's by it.
+double ScaleFactorAsked()
+{
+    bool Number = false;
+    const double Asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&Number);
+    return Number ? Asked : 1.0;
+}
 
 QString WhyUnusable(double Scale, QSize OuterSize)
 {
@@ -41,21 +50,20 @@ QString ScaleAskedFor()
 
 } // namespace
 
-double FitScaleToScreen(QSize OuterSize)
+double FitScaleToScreen(QSize OuterSize, QScreen* Screen)
 {
-    const QScreen* Primary = QGuiApplication::primaryScreen();
-    if (!Primary || OuterSize.isEmpty())
+    if (!Screen || OuterSize.isEmpty())
         return 1;
-    const double Scale = Primary->devicePixelRatio();
+    const double Scale = Screen->devicePixelRatio();
     if (const QString Why = WhyUnusable(Scale, OuterSize); !Why.isEmpty()) {
         CannotOpenAWindow(QStringLiteral("%1 (%2)").arg(Why, ScaleAskedFor()).toStdString());
     }
-    const QSize Room = Primary->availableGeometry().size() * Scale;
+    const QSize Room = Screen->availableGeometry().size() * Scale;
     const double Fits = std::min(double(Room.width()) / OuterSize.width(), double(Room.height()) / OuterSize.height());
     const double Wanted = Fits >= Scale ? Scale : std::max(SmallestScale, std::floor(Fits * 4) / 4);
     if (Wanted >= 1) {
         if (Wanted != Scale)
-            SetWindowScale(Wanted);
+            SetWindowScale(Wanted, *Screen);
         return 1;
     }
     // Below 1 the window lays itself out smaller on a window drawn at full
@@ -64,18 +72,14 @@ double FitScaleToScreen(QSize OuterSize)
     // one does, what assistive technology is told of the controls' places
     // stays in logical pixels. Laid out, every place is a whole screen pixel.
     if (Scale != 1)
-        SetWindowScale(1);
+        SetWindowScale(1, *Screen);
     return Wanted;
 }
 
-void SetWindowScale(double Scale)
+void SetWindowScale(double Scale, QScreen& Screen)
 {
-    const QScreen* Primary = QGuiApplication::primaryScreen();
-    if (!Primary)
-        return;
-    // Qt multiplies the desktop's part of the scale by its global factor,
-    // and tells no one that factor: at a global factor of 1 the screen
-    // shows the desktop's part alone, which stays as it is.
-    QHighDpiScaling::setGlobalFactor(1);
-    QHighDpiScaling::setGlobalFactor(Scale / Primary->devicePixelRatio());
+    // Qt multiplies the screen's factor by its global one, which stays as
+    // asked: the other screens keep theirs, and the screens' places, each in
+    // its own factor, stay apart.
+    QHighDpiScaling::setScreenFactor(&Screen, Scale / ScaleFactorAsked());
 }

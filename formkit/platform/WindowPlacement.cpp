@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,22 +26,40 @@ int PlaceAxis(int Designed, int Size, int First, int Room, int Needed)
     return First - std::clamp(Needed - Room, 0, Size - Room);
 }
 
+// A place in the screens' own pixels, in those the windows on Screen are
+// placed in.
+QPoint OnScreen(QPoint Pixels, const QScreen* Screen)
+{
+    return Screen ? QHighDpi::fromNativePixels(Pixels, Screen) : Pixels;
+}
+
 } // namespace
 
-QPoint PlaceOnScreen(QPoint Wanted, QSize Outer, int Needed)
+QPoint PlaceOnScreen(QPoint Wanted, QSize Outer, int Needed, const QScreen* Screen)
 {
-    const QScreen* Target = QGuiApplication::screenAt(Wanted);
-    if (!Target)
-        Target = QGuiApplication::primaryScreen();
-    const QRect Room = Target ? Target->availableGeometry() : QRect();
+    const QRect Room = Screen ? Screen->availableGeometry() : QRect();
     if (Room.isEmpty())
         return Wanted;
-    // At a fractional scale the frame's edges round outwards, by up to a
-    // design pixel.
-    if (const double Scale = Target->devicePixelRatio(); Scale != std::floor(Scale))
+    // Above a factor of 1 the frame's edges, in whole screen pixels, round
+    // outwards from the window's, by up to a design pixel.
+    if (Screen->devicePixelRatio() != 1)
         Outer += QSize(1, 1);
     return {PlaceAxis(Wanted.x(), Outer.width(), Room.left(), Room.width(), Needed),
             PlaceAxis(Wanted.y(), Outer.height(), Room.top(), Room.height(), 0)};
+}
+
+QScreen* ScreenAsked()
+{
+    QScreen* Primary = QGuiApplication::primaryScreen();
+    const TGeometryAsked Asked = GeometryAsked();
+    if (!Primary || (!Asked.Left && !Asked.Top))
+        return Primary;
+    const QPoint Origin = Primary->handle()->geometry().topLeft();
+    const QPoint Place(Asked.Left ? Asked.Place.x() : Origin.x(), Asked.Top ? Asked.Place.y() : Origin.y());
+    for (QScreen* Screen : QGuiApplication::screens())
+        if (Screen->handle()->geometry().contains(Place))
+            return Screen;
+    return Primary;
 }
 
 // Qt applies the command line's -geometry as it shows the first window: only
@@ -49,13 +70,27 @@ void OuterSizeFit::Shown(QWindow& Window, QPoint Placed, int Needed)
     if (FAsked)
         return;
     const TGeometryAsked Asked = GeometryAsked();
-    const QPoint Shown = Window.framePosition();
+    FScreen = ScreenAsked();
+    // Qt took the place given in the screen's pixels for one in its own.
+    FPassed.push_back(Window.framePosition());
+    const QPoint Shown = OnScreen(Window.framePosition(), FScreen);
     FAsked = QRect(QPoint(Asked.Left ? Shown.x() : Placed.x(), Asked.Top ? Shown.y() : Placed.y()), Window.size());
     FSizeAsked.setFlag(Qt::Horizontal, Asked.Width);
     FSizeAsked.setFlag(Qt::Vertical, Asked.Height);
     FNeeded = Needed;
     Window.installEventFilter(this);
     Fit(Window, Needed);
+    // Until a window manager frames the window, if one ever does, it goes
+    // where it was asked as if it had no frame.
+    if (FFitted || (!Asked.Left && !Asked.Top))
+        return;
+    const QSize Outer(FSizeAsked & Qt::Horizontal ? FAsked->width() : FOuterSize.width(),
+                      FSizeAsked & Qt::Vertical ? FAsked->height() : FOuterSize.height());
+    if (const QPoint Unframed = PlaceOnScreen(FAsked->topLeft(), Outer, Needed, FScreen);
+        Unframed != Window.framePosition()) {
+        FPassed.push_back(Unframed);
+        Window.setFramePosition(Unframed);
+    }
 }
 
 // A window that the window manager frames where it stands does not move: it
@@ -69,14 +104,15 @@ bool OuterSizeFit::eventFilter(QObject* Watched, QEvent* Event)
 
 // Qt and the window manager may each take a place asked for as the frame's
 // or as the client's, and not always alike: where the window lands
-// elsewhere, it is asked again, off by as much as it missed.
+// elsewhere, it is asked again, off by as much as it missed. A report of a
+// place it was sent to before the fit is one a loaded machine delivers late.
 void OuterSizeFit::Moved(QWindow& Window, int Needed)
 {
     Fit(Window, Needed);
-    if (!FFitted || FFitRetries <= 0)
+    if (!FFitted || FFitRetries <= 0 || Window.screen() != FScreen)
         return;
     const QPoint Missed = FFitted->topLeft() - Window.framePosition();
-    if (Missed.isNull())
+    if (Missed.isNull() || std::ranges::find(FPassed, Window.framePosition()) != FPassed.end())
         return;
     --FFitRetries;
     FFitRequest.translate(Missed);
@@ -88,7 +124,10 @@ void OuterSizeFit::Moved(QWindow& Window, int Needed)
 // again to the place asked for.
 void OuterSizeFit::Fit(QWindow& Window, int Needed)
 {
-    if (FFitted || !FAsked || FOuterSize.isEmpty())
+    // Qt gives the frame's margins in the factor of the screen it has the
+    // window on, which may be another for a while as the window manager
+    // takes the window in.
+    if (FFitted || !FAsked || FOuterSize.isEmpty() || Window.screen() != FScreen)
         return;
     // While the window manager takes the window in, Qt may read the frame's
     // margins off a frame that is not yet the window's (negative), or off its
@@ -97,13 +136,21 @@ void OuterSizeFit::Fit(QWindow& Window, int Needed)
     if (Frame.isNull() || std::min({Frame.left(), Frame.top(), Frame.right(), Frame.bottom()}) < 0)
         return;
     Window.removeEventFilter(this);
+    // Above a factor of 1 each margin is rounded on its own, and a margin
+    // read off the wrong corner rounds the sums wrong: what the frame takes
+    // is rounded up whole from the screen's pixels, so that it never sticks
+    // out.
+    const QMargins Pixels = Window.handle()->frameMargins();
+    const double Factor = QHighDpiScaling::factor(&Window);
+    const QSize FrameSize(int(std::ceil((Pixels.left() + Pixels.right()) / Factor)),
+                          int(std::ceil((Pixels.top() + Pixels.bottom()) / Factor)));
     // A size given with -geometry is the client area's, as X11 has it.
-    const QSize Designed = FOuterSize.shrunkBy(Frame);
+    const QSize Designed = FOuterSize - FrameSize;
     const QSize Client(FSizeAsked & Qt::Horizontal ? FAsked->width() : Designed.width(),
                        FSizeAsked & Qt::Vertical ? FAsked->height() : Designed.height());
     // The client's place, not the frame's: a size that -geometry applied has
     // left Qt placing the client, and a frame place then goes unheard.
-    const QPoint FramePlace = PlaceOnScreen(FAsked->topLeft(), Client.grownBy(Frame), Needed);
+    const QPoint FramePlace = PlaceOnScreen(FAsked->topLeft(), Client + FrameSize, Needed, FScreen);
     FFitted = QRect(FramePlace, Client);
     FFitRequest = QRect(FramePlace + QPoint(Frame.left(), Frame.top()), Client);
     Window.setGeometry(FFitRequest);

@@ -6,14 +6,22 @@
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
+class QScreen;
 class QWindow;
 
 // The wanted place holds wherever the whole window, Outer with its frame,
-// fits the free area of the screen it lands on; on a smaller screen the
-// window moves as little as it can, keeping its title bar and what must show
-// up to Needed (the right edge of its buttons) in view.
-QPoint PlaceOnScreen(QPoint Wanted, QSize Outer, int Needed);
+// fits the free area of Screen; on a smaller screen the window moves as
+// little as it can, keeping its title bar and what must show up to Needed
+// (the right edge of its buttons) in view.
+QPoint PlaceOnScreen(QPoint Wanted, QSize Outer, int Needed, const QScreen* Screen);
+
+// The screen the command line's -geometry places the window on, the primary
+// one where it places it on none. Qt maps each window's places to the
+// screens' pixels with the factor of the screen the window is on, and
+// -geometry comes in those pixels: the window fits and is placed on it.
+QScreen* ScreenAsked();
 
 // The designed size includes the frame, which the window manager reports
 // only once it has decorated the window, and the command line's -geometry
@@ -43,6 +51,12 @@ private:
     // The axes along which -geometry gave the size.
     Qt::Orientations FSizeAsked;
     int FNeeded = 0;
+    // The screen the window was asked onto: the screens' places, each at its
+    // own factor, can overlap.
+    const QScreen* FScreen = nullptr;
+    // The frame's places before the fit: where Qt put it, and where it was
+    // sent until its frame was known.
+    std::vector<QPoint> FPassed;
     // Once fitted: the frame's place and the client's size, and the client's
     // geometry last asked of Qt.
     std::optional<QRect> FFitted;

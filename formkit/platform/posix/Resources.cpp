@@ -200,6 +200,13 @@ void EndStartUpWatch()
     signal(SIGALRM, SIG_DFL);
 }
 
+// The kernel lets root start processes and threads past the limit.
+bool ProcessLimitBinds()
+{
+    rlimit Value{};
+    return getrlimit(RLIMIT_NPROC, &Value) == 0 && Value.rlim_cur != RLIM_INFINITY && geteuid() != 0;
+}
+
 std::string ThreadProblem()
 {
     rlimit Stack{};
@@ -207,7 +214,9 @@ std::string ThreadProblem()
     // A 32-bit size (the browser's) holds every stack limit a thread gets.
     const auto StackSize =
         static_cast<std::size_t>(Stack.rlim_cur == RLIM_INFINITY ? rlim_t{8u << 20} : Stack.rlim_cur);
-    if (AddressSpaceLimited() && !CanMap(StackSize))
+    // Memory that another thread held for a moment, as the thread could not
+    // start, may be free again by now.
+    if (AddressSpaceLimited() && (!ProcessLimitBinds() || !CanMap(StackSize)))
         return "not enough memory for a thread (" + Limit("-v", RLIMIT_AS, 1024) + " kB)";
     return "no thread could be started (" + Limit("-u", RLIMIT_NPROC) + ")";
 }
