@@ -35,6 +35,9 @@ run_without() {
   status=0
   start=$(date +%s%N)
   said=$(PATH=$bin bash "$@" 2>&1 >/dev/null) || status=$?
+  # A test without namespaces of its own (its program under /tmp, as in a
+  # distribution's build) says so first, in a note.
+  said=$(grep -v '^note: ' <<<"$said" || true)
   took=$(( ($(date +%s%N) - start) / 1000000 ))
 }
 
