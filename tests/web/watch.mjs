@@ -59,6 +59,22 @@ export function installWatch() {
     const r = element.getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   };
+  // The close button of the frame Qt draws around the window: the last of
+  // the title bar's buttons.
+  watch.rectOfClose = () => {
+    const buttons = find(document, element => element.classList?.contains('title-bar'))
+      ?.querySelectorAll('.action-button');
+    if (!buttons?.length)
+      return null;
+    const r = buttons[buttons.length - 1].getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  };
+  // When the program ended, as the page tells it.
+  watch.ended = null;
+  new MutationObserver(() => {
+    if (watch.ended === null && document.querySelector('#status')?.textContent.startsWith('Tormelsang ist beendet'))
+      watch.ended = performance.now();
+  }).observe(document, { subtree: true, childList: true, characterData: true });
   // Gives a control's element in the layer the page's focus.
   watch.focusOn = name => byId(`QApplication.Form1.${name}`).focus();
   // A place shows where its box is not all of one colour: its bevel and
