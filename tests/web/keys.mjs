@@ -12,9 +12,11 @@ const WordsOfAGame = 32;
 // After a game's last word, a second game that the same key started would
 // go on within a beat and a wait.
 const Quiet = 2000;
-// How late the first word may come on a shared machine; the page sees it a
-// little after it was said, and the key a little before Qt does.
-const Late = 150;
+// How late the first word may come, with four games at once on a shared
+// machine: well under the half second by which a held key's press and
+// release are apart. The page sees the word a little after it was said, and
+// the key a little before Qt does.
+const Late = 250;
 const Early = 10;
 const AtOnce = 4;
 const overs = [];
