@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "platform/DesignFont.h"
 #include "platform/DisplayProbe.h"
+#include "platform/EventLoop.h"
 #include "platform/EventPass.h"
 #include "platform/LostDisplay.h"
 #include "platform/ProgramLine.h"
@@ -160,7 +161,7 @@ int TApplication::Run()
     // Start-up has come through once the first events (the window's first
     // painting among them) have been handled.
     QTimer::singleShot(0, [] { EndStartUpWatch(); });
-    return QApplication::exec();
+    return RunEventLoop();
 }
 
 void TApplication::ProcessMessages()

@@ -14,6 +14,10 @@ target_link_libraries(tormelsang PRIVATE Qt6::QWasmIntegrationPlugin_init Qt6::Q
 # against; asyncify keeps the frames it suspends in a room of its own, which
 # holds the deepest nesting.
 target_link_options(tormelsang PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576 -sSTACK_SIZE=8MB)
+# The program ends as its last window closes, as on the desktop, and the
+# page says so (web/index.html): emscripten ends a program only if linked so
+# (formkit/platform/web/EventLoop.cpp).
+target_link_options(tormelsang PRIVATE -sEXIT_RUNTIME=1)
 # Qt's own link options for a page: its loader's entry, its memory.
 qt_finalize_target(tormelsang)
 

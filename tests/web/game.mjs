@@ -5,8 +5,7 @@
 // a game, whose game plays inside the first, which then goes on.
 // With PICTURE, keeps a picture of the page after the whole game.
 //   node game.mjs SITE [--firefox] [PICTURE]
-import { chromium, fail, firefox, serve } from './page.mjs';
-import { installWatch } from './watch.mjs';
+import { chromium, clickStart, fail, firefox, open, serve, sleep } from './page.mjs';
 
 const Beat = 500;
 const Wait = 800;
@@ -17,28 +16,6 @@ const Late = 150;
 // The page sees a word once the program next gives it its turn, a few ms
 // after the word was said: a beat between two sightings can look shorter.
 const Early = 10;
-
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-
-// The page loaded, painted, with Qt's accessibility layer on; resolves to
-// the time of its first paint, from the start of the navigation.
-async function open(browser, address) {
-  const page = await browser.newPage();
-  page.on('pageerror', error => fail(`the page threw: ${error.message}`));
-  await page.setViewport({ width: 1024, height: 768 });
-  await page.evaluateOnNewDocument(installWatch);
-  await page.goto(address);
-  await page.waitForFunction(() => window.tormelsangWatch.firstPaint !== null, { timeout: 30000 });
-  await page.waitForFunction(() => window.tormelsangWatch.enableScreenReader(), { timeout: 10000 });
-  await page.waitForFunction(() => window.tormelsangWatch.rectOf('GroupBox1.Label1') !== null, { timeout: 10000 });
-  await page.evaluate(() => window.tormelsangWatch.observe());
-  return { page, firstPaint: await page.evaluate(() => window.tormelsangWatch.firstPaint) };
-}
-
-async function clickStart(page) {
-  const r = await page.evaluate(() => window.tormelsangWatch.rectOf('Button1'));
-  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
-}
 
 // Waits until the label has said COUNT words after the design's text and a
 // game's last wait has passed; resolves to what the page saw.

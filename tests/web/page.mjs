@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { installWatch } from './watch.mjs';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -70,4 +71,28 @@ export async function firefox() {
 export function fail(message) {
   console.error(`FAIL: ${message}`);
   process.exitCode = 1;
+}
+
+export const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// The page loaded, painted, with Qt's accessibility layer on; resolves to
+// the time of its first paint, from the start of the navigation. A page that
+// plays beside others needs a window of its own (OPTIONS { type: 'window' }):
+// the browser paints no page behind another.
+export async function open(browser, address, options = {}) {
+  const page = await browser.newPage(options);
+  page.on('pageerror', error => fail(`the page threw: ${error.message}`));
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.evaluateOnNewDocument(installWatch);
+  await page.goto(address);
+  await page.waitForFunction(() => window.tormelsangWatch.firstPaint !== null, { timeout: 30000 });
+  await page.waitForFunction(() => window.tormelsangWatch.enableScreenReader(), { timeout: 10000 });
+  await page.waitForFunction(() => window.tormelsangWatch.rectOf('GroupBox1.Label1') !== null, { timeout: 10000 });
+  await page.evaluate(() => window.tormelsangWatch.observe());
+  return { page, firstPaint: await page.evaluate(() => window.tormelsangWatch.firstPaint) };
+}
+
+export async function clickStart(page) {
+  const r = await page.evaluate(() => window.tormelsangWatch.rectOf('Button1'));
+  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
 }

@@ -17,9 +17,13 @@ export function installWatch() {
     return null;
   };
   const byId = id => find(document, element => element.id === id);
-  const watch = { changes: [], clicks: [], firstPaint: null };
+  const watch = { changes: [], clicks: [], keys: [], firstPaint: null };
   // A button clicks as the mouse button goes up.
   document.addEventListener('pointerup', () => watch.clicks.push(performance.now()), true);
+  // The keys, as the page gets them, before Qt does.
+  for (const type of ['keydown', 'keyup'])
+    document.addEventListener(type, event => watch.keys.push({ time: performance.now(), type, code: event.code,
+                                                                 repeat: event.repeat }), true);
   window.tormelsangWatch = watch;
 
   // The window's first paint: the first frame in which its canvas holds
@@ -55,6 +59,24 @@ export function installWatch() {
     const r = element.getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   };
+  // The close button of the frame Qt draws around the window: the last of
+  // the title bar's buttons.
+  watch.rectOfClose = () => {
+    const buttons = find(document, element => element.classList?.contains('title-bar'))
+      ?.querySelectorAll('.action-button');
+    if (!buttons?.length)
+      return null;
+    const r = buttons[buttons.length - 1].getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  };
+  // When the program ended, as the page tells it.
+  watch.ended = null;
+  new MutationObserver(() => {
+    if (watch.ended === null && document.querySelector('#status')?.textContent.startsWith('Tormelsang ist beendet'))
+      watch.ended = performance.now();
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+  // Gives a control's element in the layer the page's focus.
+  watch.focusOn = name => byId(`QApplication.Form1.${name}`).focus();
   // A place shows where its box is not all of one colour: its bevel and
   // its caption.
   let canvas = null;

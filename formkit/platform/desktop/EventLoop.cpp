@@ -1,0 +1,8 @@
+#include "platform/EventLoop.h"
+
+#include <QApplication>
+
+int RunEventLoop()
+{
+    return QApplication::exec();
+}
