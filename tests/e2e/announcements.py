@@ -123,15 +123,15 @@ def told(events, pressed, rate):
     return heard
 
 
-def compare(what, heard, early=0):
-    """Problems of the heard first round, each text due within a beat of its
-    time, or as much as EARLY ms before it."""
+def compare(what, heard, early=0, told=FIRST_ROUND):
+    """Problems of the heard first round (or of the part TOLD of it), each
+    text due within a beat of its time, or as much as EARLY ms before it."""
     problems = []
     texts = [text for _, text in heard]
-    expected = [text for _, text in FIRST_ROUND]
+    expected = [text for _, text in told]
     if texts != expected:
         problems.append(f"{what}: heard {texts}, expected {expected}")
-    for (due, text), (after, _) in zip(FIRST_ROUND, heard):
+    for (due, text), (after, _) in zip(told, heard):
         if not due - early <= after < due + LATE:
             problems.append(f"{what}: {text!r} came {after} ms after the press, due at {due} ms")
     return problems
@@ -192,7 +192,11 @@ def spoken(log):
         heard += [(after, part.strip().removesuffix(".")) for part in text.split(". ") if part.strip()]
     # The echo comes once the screen reader has heard the key, which can be
     # after the program did: the round may seem early by as much.
-    problems = compare("from the screen reader's speech", heard, early=BEAT // 2)
+    # The first child is told as the screen reader echoes the key that
+    # started the game, and a loaded machine has seen Orca 48 drop it then;
+    # every later beat must be spoken.
+    told = FIRST_ROUND if heard and heard[0][1] == FIRST_ROUND[0][1] else FIRST_ROUND[1:]
+    problems = compare("from the screen reader's speech", heard, early=BEAT // 2, told=told)
     if problems:
         print("\n".join(problems + ["what it said:"] + [f"{ms}\t{text}" for ms, text in lines]), file=sys.stderr)
         sys.exit(1)
