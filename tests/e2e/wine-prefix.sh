@@ -6,6 +6,8 @@
 # and work it uses.
 start_wine() {
   local try
+  # Wine makes the prefix, not the folder it is to be made in.
+  mkdir -p "$(dirname "$WINEPREFIX")"
   for try in 1 2; do
     if wineboot --init >"${work:?}/wineboot-$try.log" 2>&1; then
       wineserver --wait
