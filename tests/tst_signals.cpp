@@ -25,6 +25,9 @@
 namespace {
 
 constexpr int Skipped = 77;
+// An emulator of another processor (qemu-user) keeps the limit on address
+// space for itself: the program then watches nothing.
+constexpr int NoAddressLimit = 78;
 
 // The address space the process has mapped, as the kernel counts it
 // against RLIMIT_AS.
@@ -36,11 +39,14 @@ rlim_t Mapped()
     return Pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-// Address space limited to what is mapped now and Room more.
+// Address space limited to what is mapped now and Room more; the process
+// ends where the limit does not hold.
 void LimitAddressSpace(rlim_t Room)
 {
     const rlimit Limit{Mapped() + Room, RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &Limit);
+    rlimit Held{};
+    if (setrlimit(RLIMIT_AS, &Limit) != 0 || getrlimit(RLIMIT_AS, &Held) != 0 || Held.rlim_cur != Limit.rlim_cur)
+        _exit(NoAddressLimit);
 }
 
 // From here on, a mapping made or undone ends the process with SIGSYS;
@@ -110,6 +116,8 @@ private slots:
             raise(SIGALRM);
             raise(SIGBUS);
         });
+        if (Run.Status == NoAddressLimit)
+            QSKIP("the limit on address space does not hold here (under qemu-user, say)");
         if (Run.Status == Skipped)
             QSKIP("no system call can be filtered here");
         QVERIFY2(
@@ -129,6 +137,8 @@ private slots:
             raise(SIGALRM);
             _exit(0);
         });
+        if (Run.Status == NoAddressLimit)
+            QSKIP("the limit on address space does not hold here (under qemu-user, say)");
         if (Run.Status == Skipped)
             QSKIP("no system call can be filtered here");
         QCOMPARE(Run.Status, 1);
@@ -158,6 +168,8 @@ private slots:
             if (Timer.it_interval.tv_sec == 0 || After.sa_handler != Before.sa_handler)
                 _exit(1);
         });
+        if (Run.Status == NoAddressLimit)
+            QSKIP("the limit on address space does not hold here (under qemu-user, say)");
         QCOMPARE(Run.Status, 0);
     }
 };
