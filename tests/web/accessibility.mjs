@@ -5,7 +5,7 @@
 // that leaves is gone from the tree. Qt's layer names no text box and marks
 // no lit child, and the tree changes without an announcement.
 //   node accessibility.mjs SITE
-import { chromium, clickStart, fail, open, serve, sleep } from './page.mjs';
+import { clickStart, fail, inBrowser, open, sleep } from './page.mjs';
 
 const Children = ['Ovra', 'Tavoran', 'Rivu', 'Mibo', 'Falto', 'Ubek', 'Hovi', 'Ezu'];
 
@@ -26,9 +26,7 @@ function expect(what, seen, wanted) {
 }
 
 const [site] = process.argv.slice(2);
-const { server, address } = await serve(site);
-const { browser, close } = await chromium();
-try {
+await inBrowser(site, async (browser, address) => {
   const { page } = await open(browser, address);
   const cdp = await page.createCDPSession();
   await cdp.send('Accessibility.enable');
@@ -50,10 +48,4 @@ try {
   expect('after the first round, the text boxes', leaver.texts.map(t => t.value),
          [...Children.filter(c => c !== 'Falto'), 'ab']);
   await page.close();
-} catch (error) {
-  fail(error.stack);
-} finally {
-  await close();
-  server.close();
-}
-console.log(process.exitCode ? 'FAILED' : 'passed');
+});

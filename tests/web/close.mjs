@@ -2,7 +2,7 @@
 // headless Chromium: at rest, the program ends at once; during a game, the
 // game plays to its end first, as on the desktop, and the program ends then.
 //   node close.mjs SITE
-import { chromium, clickStart, fail, open, serve, sleep } from './page.mjs';
+import { clickStart, fail, inBrowser, open, sleep } from './page.mjs';
 
 const WordsOfAGame = 32;
 const Wait = 800;
@@ -23,9 +23,7 @@ async function closeWindow(page) {
 const words = changes => changes.filter((c, i) => i > 0 && c.label !== changes[i - 1].label);
 
 const [site] = process.argv.slice(2);
-const { server, address } = await serve(site);
-const { browser, close } = await chromium();
-try {
+await inBrowser(site, async (browser, address) => {
   {
     const { page } = await open(browser, address);
     const closed = await closeWindow(page);
@@ -52,10 +50,4 @@ try {
            `not once the game's last wait of ${Wait} ms was over`);
     await page.close();
   }
-} catch (error) {
-  fail(error.stack);
-} finally {
-  await close();
-  server.close();
-}
-console.log(process.exitCode ? 'FAILED' : 'passed');
+});

@@ -5,7 +5,7 @@
 // a game, whose game plays inside the first, which then goes on.
 // With PICTURE, keeps a picture of the page after the whole game.
 //   node game.mjs SITE [--firefox] [PICTURE]
-import { chromium, clickStart, fail, firefox, open, serve, sleep } from './page.mjs';
+import { clickStart, fail, inBrowser, open, sleep, spread } from './page.mjs';
 
 const Beat = 500;
 const Wait = 800;
@@ -78,9 +78,7 @@ function checkVanishes(what, vanished, order) {
 const [site, ...rest] = process.argv.slice(2);
 const inFirefox = rest[0] === '--firefox';
 const picture = rest[inFirefox ? 1 : 0];
-const { server, address } = await serve(site);
-const { browser, close } = await (inFirefox ? firefox() : chromium());
-try {
+await inBrowser(site, async (browser, address) => {
   // A whole game.
   {
     const { page, firstPaint } = await open(browser, address);
@@ -114,13 +112,5 @@ try {
       fail(`a nested game: place ${vanished[1].n} vanished after word ${vanished[1].after}, not 12`);
     await page.close();
   }
-  const sorted = [...overshoots].sort((a, b) => a - b);
-  console.log(`beats over by ${sorted[0].toFixed(1)} / ${sorted[sorted.length >> 1].toFixed(1)} / ` +
-              `${sorted[sorted.length - 1].toFixed(1)} ms (min / median / max of ${sorted.length})`);
-} catch (error) {
-  fail(error.stack);
-} finally {
-  await close();
-  server.close();
-}
-console.log(process.exitCode ? 'FAILED' : 'passed');
+  console.log(`beats over by ${spread(overshoots)}`);
+}, { inFirefox });

@@ -5,7 +5,7 @@
 // clicks as it does on the desktop: Return and Enter as they go down, Space
 // as it comes up; a game that a key started is followed by no other.
 //   node keys.mjs SITE
-import { chromium, fail, open, serve, sleep } from './page.mjs';
+import { fail, inBrowser, open, sleep, spread } from './page.mjs';
 
 const Beat = 500;
 const WordsOfAGame = 32;
@@ -77,21 +77,11 @@ async function play(browser, address, { what, key, clicksAs, held, onLayer }) {
 }
 
 const [site] = process.argv.slice(2);
-const { server, address } = await serve(site);
-const { browser, close } = await chromium();
-try {
+await inBrowser(site, async (browser, address) => {
   // The games take their time: they play side by side, a few at once, each
   // in a page of its own, as many as keep the beats on time on a shared
   // machine.
   for (let i = 0; i < cases.length; i += AtOnce)
     await Promise.all(cases.slice(i, i + AtOnce).map(c => play(browser, address, c)));
-  const sorted = [...overs].sort((a, b) => a - b);
-  console.log(`first words over by ${sorted[0].toFixed(1)} / ${sorted[sorted.length >> 1].toFixed(1)} / ` +
-              `${sorted[sorted.length - 1].toFixed(1)} ms (min / median / max of ${sorted.length})`);
-} catch (error) {
-  fail(error.stack);
-} finally {
-  await close();
-  server.close();
-}
-console.log(process.exitCode ? 'FAILED' : 'passed');
+  console.log(`first words over by ${spread(overs)}`);
+});

@@ -18,7 +18,7 @@ const types = {
 
 // Serves FOLDER on a free port of 127.0.0.1; resolves to the server and
 // the site's address.
-export async function serve(folder) {
+async function serve(folder) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
@@ -37,7 +37,7 @@ export async function serve(folder) {
 
 // A headless Chromium with a fresh profile; close() ends it and removes the
 // profile.
-export async function chromium() {
+async function chromium() {
   const profile = mkdtempSync(join(tmpdir(), 'tormelsang-chromium-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
@@ -56,7 +56,7 @@ export async function chromium() {
 
 // A headless Firefox with a fresh profile, driven over WebDriver BiDi;
 // close() as for chromium().
-export async function firefox() {
+async function firefox() {
   const profile = mkdtempSync(join(tmpdir(), 'tormelsang-firefox-'));
   const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
                                            headless: true, userDataDir: profile,
@@ -71,6 +71,30 @@ export async function firefox() {
 export function fail(message) {
   console.error(`FAIL: ${message}`);
   process.exitCode = 1;
+}
+
+// Serves SITE, starts the browser (Firefox where asked, Chromium otherwise)
+// and runs test(browser, address): what it throws fails the test, the
+// browser and the server end whatever happens, and the last line tells.
+export async function inBrowser(site, test, { inFirefox = false } = {}) {
+  const { server, address } = await serve(site);
+  const { browser, close } = await (inFirefox ? firefox() : chromium());
+  try {
+    await test(browser, address);
+  } catch (error) {
+    fail(error.stack);
+  } finally {
+    await close();
+    server.close();
+  }
+  console.log(process.exitCode ? 'FAILED' : 'passed');
+}
+
+// "min / median / max of N" of milliseconds, to a tenth.
+export function spread(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return `${sorted[0].toFixed(1)} / ${sorted[sorted.length >> 1].toFixed(1)} / ` +
+         `${sorted[sorted.length - 1].toFixed(1)} ms (min / median / max of ${sorted.length})`;
 }
 
 export const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
